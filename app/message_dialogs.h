@@ -1,0 +1,25 @@
+// The six small message dialogs: a message label `Label1` and a button
+// `Command1` that closes the dialog. One class serves all six.
+#pragma once
+
+#include "forms/application.h"
+
+namespace app {
+
+struct DialogLook;
+
+class MessageDialog : public forms::Form {
+public:
+    MessageDialog(forms::Application& a, std::string name, const DialogLook& look);
+
+protected:
+    forms::WindowLayout layout() const override;
+
+private:
+    void Command1_Click();
+    const DialogLook& look_;
+};
+
+void registerMessageDialogs(forms::Application& a);
+
+}  // namespace app

@@ -1,0 +1,27 @@
+// The values every flow reads, held in the set chooser's controls. Touching
+// any of them loads the set chooser first.
+#pragma once
+
+#include <string>
+
+#include "forms/application.h"
+
+namespace app {
+
+inline forms::Control& currentSetBox(forms::Application& a) { return a.form("Form10").ctl("Combo1"); }
+inline forms::Control& examTypeLabel(forms::Application& a) { return a.form("Form10").ctl("Label3"); }
+inline forms::Control& studyModeLabel(forms::Application& a) { return a.form("Form10").ctl("Label4"); }
+
+inline std::string currentSet(forms::Application& a) { return currentSetBox(a).text(); }
+inline std::string examType(forms::Application& a) { return examTypeLabel(a).caption(); }
+inline std::string studyMode(forms::Application& a) { return studyModeLabel(a).caption(); }
+
+inline const char* const Written = "笔试";
+inline const char* const Machine = "上机";
+inline const char* const Training = "训练";
+inline const char* const Examination = "考试";
+
+// "第" + n + "套"
+inline std::string setName(int n) { return "第" + std::to_string(n) + "套"; }
+
+}  // namespace app
