@@ -3,6 +3,11 @@
 #include "app/form10.h"
 #include "app/form50.h"
 #include "app/message_dialogs.h"
+#include "machine_test/windows.h"
+#include "paper/windows.h"
+#include "quiz/windows.h"
+#include "results/windows.h"
+#include "training/windows.h"
 
 namespace app {
 
@@ -10,6 +15,11 @@ void registerWindows(forms::Application& a) {
     a.registerForm<Form50>("Form50");
     a.registerForm<Form10>("Form10");
     registerMessageDialogs(a);
+    paper::registerWindows(a);
+    results::registerWindows(a);
+    training::registerWindows(a);
+    quiz::registerWindows(a);
+    machine_test::registerWindows(a);
 }
 
 void StartUp(forms::Application& a) { a.form("Form50").show(); }

@@ -1,0 +1,7 @@
+#include "paper/windows.h"
+
+namespace paper {
+
+void registerWindows(forms::Application&) {}
+
+}  // namespace paper

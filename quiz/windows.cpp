@@ -1,0 +1,7 @@
+#include "quiz/windows.h"
+
+namespace quiz {
+
+void registerWindows(forms::Application&) {}
+
+}  // namespace quiz

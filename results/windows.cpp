@@ -1,0 +1,7 @@
+#include "results/windows.h"
+
+namespace results {
+
+void registerWindows(forms::Application&) {}
+
+}  // namespace results

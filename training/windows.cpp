@@ -1,0 +1,7 @@
+#include "training/windows.h"
+
+namespace training {
+
+void registerWindows(forms::Application&) {}
+
+}  // namespace training
