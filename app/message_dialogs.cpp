@@ -27,6 +27,14 @@ namespace {
 const Font kSystem{"", 0, false};
 
 const DialogLook kDialogs[] = {
+    {"Form17", "报警", sys::ButtonFace, Border::Sizable, 3960, 1980,
+     "  考试时间还有最后5分钟！", 600, 480, 2895, 255,
+     {"宋体", 12, false}, sys::ButtonText, Align::Left, false,
+     "关闭窗口", 1200, 1320, 1455, 375, kSystem, ""},
+    {"Form18", "考试结束", sys::ButtonFace, Border::Sizable, 4035, 1920,
+     "考试时间已到，请交卷！", 840, 480, 2655, 255,
+     {"宋体", 12, false}, sys::ButtonText, Align::Left, false,
+     "确定", 1440, 1320, 855, 375, {"宋体", 10.5, false}, ""},
     {"Form19", "提示", 0xC0E0FF, Border::Sizable, 6120, 1710,
      "\u3000本部分测验完毕！请单击“评析”按钮查看自己的测验结果。", 240, 240, 5655, 615,
      {"楷体_GB2312", 14.25, true}, 0x0000FF, Align::Left, false,

@@ -1,5 +1,6 @@
-// The six small message dialogs: a message label `Label1` and a button
-// `Command1` that closes the dialog. One class serves all six.
+// The small message dialogs (notices, tips, the exam clock's warning and
+// time-over notice): a message label `Label1` and a button `Command1` that
+// closes the dialog. One class serves them all.
 #pragma once
 
 #include "forms/application.h"

@@ -2,6 +2,8 @@
 
 #include "app/form10.h"
 #include "app/form50.h"
+#include "app/form52.h"
+#include "app/form53.h"
 #include "app/message_dialogs.h"
 #include "machine_test/windows.h"
 #include "paper/windows.h"
@@ -14,6 +16,8 @@ namespace app {
 void registerWindows(forms::Application& a) {
     a.registerForm<Form50>("Form50");
     a.registerForm<Form10>("Form10");
+    a.registerForm<Form52>("Form52");
+    a.registerForm<Form53>("Form53");
     registerMessageDialogs(a);
     paper::registerWindows(a);
     results::registerWindows(a);

@@ -73,6 +73,7 @@ public:
 
     // Program-wide values shared by the windows.
     std::int16_t CurrentQuestion = 0;
+    std::int16_t GradedPaper = 0;  // the written paper graded last, 0 for none
 
     // Raised whenever anything a renderer shows may have changed.
     std::uint64_t revision() const { return revision_; }

@@ -80,6 +80,11 @@ protected:
         handlers_[{control, e}] = [this, handler](int i) { (static_cast<F*>(this)->*handler)(i); };
     }
 
+    // Binding for handlers chosen from a table: one routine serving many controls.
+    void onEvent(const std::string& control, Event e, std::function<void(int)> handler) {
+        handlers_[{control, e}] = std::move(handler);
+    }
+
 private:
     friend class Control;
     friend class Application;

@@ -1,0 +1,80 @@
+// What one written paper is made of: its window's layout, its answer sheet,
+// its key and its question texts. The engine (PaperWindow) runs any paper
+// described this way.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "forms/layout.h"
+
+namespace paper {
+
+// The lines of a question as shown on a jump, and by 上一题/下一题 where that differs.
+struct QuestionText {
+    std::vector<std::string> jump;
+    std::vector<std::string> nav;  // empty: the same as the jump text
+    const std::vector<std::string>& navigation() const { return nav.empty() ? jump : nav; }
+};
+
+// Answer-sheet entry of choice question k (1..35).
+struct ChoiceEntry {
+    std::string numberLabel;  // the number "(k)": jumps to the question
+    std::string bubbles;      // the bubble array [A]..[D], indexes 1..4
+    char key;                 // 'A'..'D'
+};
+
+// Answer-sheet entry of fill-in question m; CurrentQuestion is 35 + m on it.
+struct FillInEntry {
+    std::string numberLabel;
+    std::vector<int> blanks;  // the blanks it carries, in order
+};
+
+// Blank n (1..15): its answer box and the strings accepted as right.
+struct Blank {
+    std::string box;
+    std::vector<std::string> accepted;
+    // A box whose answer spans several lines accepts line breaks (as CR LF).
+    bool multiLine() const;
+};
+
+struct PaperSpec {
+    int number = 0;        // 1..10; the paper the results review shows
+    std::string formName;  // "Form11"
+    forms::WindowLayout (*layout)() = nullptr;
+    std::string headingLabel;  // "Label3" or "Label134"
+    std::array<ChoiceEntry, 35> choices;
+    std::vector<FillInEntry> fillIns;  // 12 to 15
+    std::array<Blank, 15> blanks;
+    std::string startMessage;  // 上一题 before the first question
+    std::string endMessage;    // 下一题 past the last question
+    forms::Color firstRightColour = 0x0000FF;  // the results mark of question 1 when right
+    const std::vector<QuestionText>& (*questions)() = nullptr;  // 35 + F records, in place order
+
+    int lastPlace() const { return 35 + static_cast<int>(fillIns.size()); }
+};
+
+// Section headings and the question box's opening hint, the same on every paper.
+inline const std::string ChoiceHeading =
+    "一．选择题（每小题2分，共70分）下列各题（A）、（B）、（C）、（D）四个选项中，只有一个选项是正确的。"
+    "请将正确选项填涂在答题卡相应位置上，答在试卷上不得分。";
+inline const std::string FillInHeading =
+    "二`填空题（每空2分，共30分） 请将答案分别写在答题卡中序号为[1]至[15]的横线上，答在试卷上不得分。";
+// The heading's layout caption: a comma where the running heading has a full stop.
+inline const std::string HeadingDesignCaption =
+    "一．选择题（每小题2分，共70分）下列各题（A）、（B）、（C）、（D）四个选项中，只有一个选项是正确的，"
+    "请将正确选项填涂在答题卡相应位置上，答在试卷上不得分。";
+inline const std::string OpeningHint = "请单击答题卡上的题号（或单击“上一题”、“下一题”按钮）开始做题！\r\n";
+
+// Sheet and mark colours.
+inline constexpr forms::Color SheetCurrentColour = 0x00FF00;
+inline constexpr forms::Color SheetAnsweredColour = 0xFFFFFF;
+inline constexpr forms::Color SheetUnansweredColour = 0xFF80FF;
+inline constexpr forms::Color BubbleChosenColour = 0;
+inline constexpr forms::Color BubbleClearColour = 0xFF80FF;
+
+// Joins a question's lines with CR LF, none after the last.
+std::string composeQuestionText(const std::vector<std::string>& lines);
+
+}  // namespace paper

@@ -1,0 +1,158 @@
+#include "paper/paper_window.h"
+
+#include <limits>
+
+#include "app/state_store.h"
+#include "forms/application.h"
+#include "paper/grading.h"
+
+namespace paper {
+
+using namespace forms;
+
+namespace {
+
+void stepUp(std::int16_t& v) {
+    if (v < std::numeric_limits<std::int16_t>::max()) ++v;
+}
+
+}  // namespace
+
+PaperWindow::PaperWindow(Application& a, std::string name, const PaperSpec& spec)
+    : Form(a, std::move(name)), spec_(spec) {
+    on("Command1", Event::Click, &PaperWindow::Command1_Click);
+    on("Command2", Event::Click, &PaperWindow::Command2_Click);
+    on("Command3", Event::Click, &PaperWindow::Command3_Click);
+    on("Timer2", Event::Timer, &PaperWindow::Timer2_Timer);
+    // Every answer-sheet number jumps to its question; every bubble array answers its own.
+    for (int k = 1; k <= 35; ++k) {
+        const ChoiceEntry& c = spec_.choices[static_cast<size_t>(k - 1)];
+        onEvent(c.numberLabel, Event::Click, [this, k](int) { jump(k); });
+        onEvent(c.bubbles, Event::Click, [this, k](int index) { bubble(k, index); });
+    }
+    for (int m = 1; m <= static_cast<int>(spec_.fillIns.size()); ++m)
+        onEvent(spec_.fillIns[static_cast<size_t>(m - 1)].numberLabel, Event::Click,
+                [this, m](int) { jump(35 + m); });
+}
+
+WindowLayout PaperWindow::layout() const { return spec_.layout(); }
+
+void PaperWindow::Form_Load() {
+    ctl("Label133").setCaption(app::currentSet(app()));
+    clock_.reset();
+}
+
+Control& PaperWindow::numberLabel(int place) {
+    if (place <= 35) return ctl(spec_.choices[static_cast<size_t>(place - 1)].numberLabel);
+    return ctl(spec_.fillIns[static_cast<size_t>(place - 36)].numberLabel);
+}
+
+bool PaperWindow::answered(int place) {
+    if (place <= 35) {
+        bool any = false;
+        for (Control* b : array(spec_.choices[static_cast<size_t>(place - 1)].bubbles))
+            any = any || b->backColor() == BubbleChosenColour;
+        return any;
+    }
+    bool any = false;
+    for (int n : spec_.fillIns[static_cast<size_t>(place - 36)].blanks)
+        any = any || !ctl(spec_.blanks[static_cast<size_t>(n - 1)].box).text().empty();
+    return any;
+}
+
+void PaperWindow::paintNumber(int place) {
+    numberLabel(place).setBackColor(answered(place) ? SheetAnsweredColour : SheetUnansweredColour);
+}
+
+void PaperWindow::showQuestion(const std::vector<std::string>& lines) {
+    ctl("Text18").setText(composeQuestionText(lines));
+}
+
+void PaperWindow::setHeading() {
+    ctl(spec_.headingLabel).setCaption(app().CurrentQuestion < 36 ? ChoiceHeading : FillInHeading);
+}
+
+void PaperWindow::tell(const std::string& message) {
+    Form& dialog = app().form("Form19");
+    dialog.ctl("Label1").setCaption(message);
+    dialog.ctl("Label1").setAlignment(Align::Center);
+    dialog.show();
+}
+
+void PaperWindow::Command1_Click(int index) {
+    Control& box = ctl("Text18");
+    box.setAlignment(Align::Left);
+    box.setFontSize(10);
+    std::int16_t& cq = app().CurrentQuestion;
+    if (index == 0) {
+        if (cq <= 1) tell(spec_.startMessage);
+        else --cq;
+    } else if (index == 1) {
+        stepUp(cq);
+    }
+    setHeading();
+    const int last = spec_.lastPlace();
+    if (cq >= 1 && cq <= last) {
+        numberLabel(cq).setBackColor(SheetCurrentColour);
+        showQuestion(spec_.questions()[static_cast<size_t>(cq - 1)].navigation());
+        if (cq >= 2) paintNumber(cq - 1);
+        if (cq <= last - 1) paintNumber(cq + 1);
+    } else if (cq > last) {
+        tell(spec_.endMessage);
+        cq = static_cast<std::int16_t>(last);
+    }
+}
+
+void PaperWindow::jump(int place) {
+    Control& box = ctl("Text18");
+    box.setAlignment(Align::Left);
+    box.setFontSize(10);
+    numberLabel(place).setBackColor(SheetCurrentColour);
+    app().CurrentQuestion = static_cast<std::int16_t>(place);
+    setHeading();
+    showQuestion(spec_.questions()[static_cast<size_t>(place - 1)].jump);
+    for (int p = 1; p <= spec_.lastPlace(); ++p)
+        if (p != place) paintNumber(p);
+}
+
+void PaperWindow::bubble(int question, int index) {
+    if (app().CurrentQuestion != question) return;
+    if (index < 1 || index > 4) return;
+    const std::string& arrayName = spec_.choices[static_cast<size_t>(question - 1)].bubbles;
+    for (int i = 1; i <= 4; ++i) ctl(arrayName, i).setBackColor(i == index ? BubbleChosenColour : BubbleClearColour);
+}
+
+void PaperWindow::Timer2_Timer() {
+    const app::ExamClock::Tick t = clock_.tick();
+    ctl("Label129").setCaption(std::to_string(clock_.minutes()));
+    ctl("Label131").setCaption(std::to_string(clock_.seconds()));
+    if (t == app::ExamClock::Tick::Warning) {
+        app().form("Form17").show();
+    } else if (t == app::ExamClock::Tick::TimeOver) {
+        app().form("Form18").show();
+        ctl("Timer1").setEnabled(false);
+        ctl("Timer2").setEnabled(false);
+    }
+}
+
+void PaperWindow::Command2_Click() {
+    gradeAndShowResults(*this);
+    hide();
+    unload();
+}
+
+void PaperWindow::Command3_Click() {
+    Application& a = app();
+    a.CurrentQuestion = 0;
+    if (app::studyMode(a) == app::Training && app::examType(a) == app::Written) {
+        a.form("Form10").show();
+    } else if (Form* draw = a.tryForm("Form52")) {
+        draw->show();
+    }
+    hide();
+    unload();
+}
+
+void PaperWindow::Form_TitleClose() { Command3_Click(); }
+
+}  // namespace paper

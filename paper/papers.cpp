@@ -1,0 +1,18 @@
+#include "paper/papers.h"
+
+#include "paper/p01/paper01.h"
+
+namespace paper {
+
+const std::vector<const PaperSpec*>& allPapers() {
+    static const std::vector<const PaperSpec*> papers = {&p01::spec()};
+    return papers;
+}
+
+const PaperSpec* paperNumbered(int n) {
+    for (const PaperSpec* p : allPapers())
+        if (p->number == n) return p;
+    return nullptr;
+}
+
+}  // namespace paper

@@ -1,0 +1,22 @@
+// The results window: the graded paper's marks and totals, the review box
+// and the way back.
+#pragma once
+
+#include "forms/form.h"
+
+namespace results {
+
+class Form13 : public forms::Form {
+public:
+    Form13(forms::Application& a, std::string name);
+
+    void Form_TitleClose() override;  // as 返回
+
+protected:
+    forms::WindowLayout layout() const override;
+
+private:
+    void Command1_Click();  // 返回
+};
+
+}  // namespace results
