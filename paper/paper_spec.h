@@ -39,6 +39,16 @@ struct Blank {
     bool multiLine() const;
 };
 
+// What the results window shows for one item: the question's text (by
+// default its jump text), then the item's answer and analysis lines.
+struct ReviewEntry {
+    enum class Source { Jump, Navigation, FirstLines, Own };
+    Source source = Source::Jump;
+    int firstLines = 0;             // Source::FirstLines: how many lines of the jump text
+    std::vector<std::string> own;   // Source::Own: the lines shown instead of the question
+    std::vector<std::string> tail;  // the answer line, then the analysis lines
+};
+
 struct PaperSpec {
     int number = 0;        // 1..10; the paper the results review shows
     std::string formName;  // "Form11"
@@ -51,6 +61,8 @@ struct PaperSpec {
     std::string endMessage;    // 下一题 past the last question
     forms::Color firstRightColour = 0x0000FF;  // the results mark of question 1 when right
     const std::vector<QuestionText>& (*questions)() = nullptr;  // 35 + F records, in place order
+    // The results review: choice questions 1..35, then blanks 1..15; empty until written.
+    const std::vector<ReviewEntry>& (*review)() = nullptr;
 
     int lastPlace() const { return 35 + static_cast<int>(fillIns.size()); }
 };

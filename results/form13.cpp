@@ -68,7 +68,7 @@ WindowLayout Form13::layout() const {
         frameCaption(frame("Frame5").caption("试题正确答案").at(120, 4440, 10095, 2295)),
         label("Label38").in("Frame5").caption("提示：单击试题评判中的题号可在下面查看该题的内容和该题的正确答案")
             .at(1080, 360, 7935, 255).backColor(0xC0FFC0).foreColor(0x008000).font_("楷体_GB2312", 12),
-        textBox("Text18").in("Frame5").caption("Text1").at(240, 720, 9615, 1455).multi().readOnly().tab(1),
+        textBox("Text18").in("Frame5").at(240, 720, 9615, 1455).multi().readOnly().tab(1),
         button("Command1").caption("返回").at(9480, 6840, 615, 375).tab(0),
     };
     addMarks(w.controls);
