@@ -39,6 +39,13 @@ struct Blank {
     bool multiLine() const;
 };
 
+// A label outside the answer-sheet map that jumps too: it brings its place's
+// jump text on screen but is itself never repainted.
+struct ExtraJump {
+    std::string label;
+    int place;  // may lie past the last place that 上一题/下一题 reach
+};
+
 // What the results window shows for one item: the question's text (by
 // default its jump text), then the item's answer and analysis lines.
 struct ReviewEntry {
@@ -59,8 +66,10 @@ struct PaperSpec {
     std::array<Blank, 15> blanks;
     std::string startMessage;  // 上一题 before the first question
     std::string endMessage;    // 下一题 past the last question
+    std::vector<ExtraJump> extraJumps;
     forms::Color firstRightColour = 0x0000FF;  // the results mark of question 1 when right
-    const std::vector<QuestionText>& (*questions)() = nullptr;  // 35 + F records, in place order
+    // 35 + F records in place order, then those only extra jumps reach.
+    const std::vector<QuestionText>& (*questions)() = nullptr;
     // The results review: choice questions 1..35, then blanks 1..15; empty until written.
     const std::vector<ReviewEntry>& (*review)() = nullptr;
 

@@ -27,12 +27,15 @@ PaperWindow::PaperWindow(Application& a, std::string name, const PaperSpec& spec
     // Every answer-sheet number jumps to its question; every bubble array answers its own.
     for (int k = 1; k <= 35; ++k) {
         const ChoiceEntry& c = spec_.choices[static_cast<size_t>(k - 1)];
-        onEvent(c.numberLabel, Event::Click, [this, k](int) { jump(k); });
+        onEvent(c.numberLabel, Event::Click, [this, k, n = c.numberLabel](int) { jump(k, n); });
         onEvent(c.bubbles, Event::Click, [this, k](int index) { bubble(k, index); });
     }
-    for (int m = 1; m <= static_cast<int>(spec_.fillIns.size()); ++m)
-        onEvent(spec_.fillIns[static_cast<size_t>(m - 1)].numberLabel, Event::Click,
-                [this, m](int) { jump(35 + m); });
+    for (int m = 1; m <= static_cast<int>(spec_.fillIns.size()); ++m) {
+        const std::string& n = spec_.fillIns[static_cast<size_t>(m - 1)].numberLabel;
+        onEvent(n, Event::Click, [this, m, n](int) { jump(35 + m, n); });
+    }
+    for (const ExtraJump& x : spec_.extraJumps)
+        onEvent(x.label, Event::Click, [this, x](int) { jump(x.place, x.label); });
 }
 
 WindowLayout PaperWindow::layout() const { return spec_.layout(); }
@@ -103,11 +106,11 @@ void PaperWindow::Command1_Click(int index) {
     }
 }
 
-void PaperWindow::jump(int place) {
+void PaperWindow::jump(int place, const std::string& clicked) {
     Control& box = ctl("Text18");
     box.setAlignment(Align::Left);
     box.setFontSize(10);
-    numberLabel(place).setBackColor(SheetCurrentColour);
+    ctl(clicked).setBackColor(SheetCurrentColour);
     app().CurrentQuestion = static_cast<std::int16_t>(place);
     setHeading();
     showQuestion(spec_.questions()[static_cast<size_t>(place - 1)].jump);
