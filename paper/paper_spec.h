@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,9 +52,16 @@ struct ExtraJump {
 struct ReviewEntry {
     enum class Source { Jump, Navigation, FirstLines, Own };
     Source source = Source::Jump;
-    int firstLines = 0;             // Source::FirstLines: how many lines of the jump text
-    std::vector<std::string> own;   // Source::Own: the lines shown instead of the question
-    std::vector<std::string> tail;  // the answer line, then the analysis lines
+    int firstLines = 0;            // Source::FirstLines: how many lines of the jump text
+    std::vector<std::string> own;  // Source::Own: the lines shown instead of the question
+    // Set where the entry numbers the question otherwise than the paper does: it
+    // takes the place of the first line's number and full stop ("1栈" → "1.栈",
+    // "12.设置" → "13.设置"). Own lines are shown as they are.
+    std::optional<std::string> number;
+    // "正确答案：A" or "[n]题正确答案：…"; an answer of several lines goes on in
+    // further lines, so that the answer can be checked against the grader.
+    std::vector<std::string> answer;
+    std::vector<std::string> analysis;  // none, or the "评析：" line and its continuation
 };
 
 struct PaperSpec {

@@ -3,6 +3,7 @@
 #include "app/state_store.h"
 #include "forms/application.h"
 #include "results/result_marks.h"
+#include "results/review.h"
 
 namespace results {
 
@@ -39,6 +40,8 @@ void addMarks(std::vector<ControlSpec>& c) {
 
 Form13::Form13(Application& a, std::string name) : Form(a, std::move(name)) {
     on("Command1", Event::Click, &Form13::Command1_Click);
+    for (int item = 1; item <= ReviewItems; ++item)
+        onEvent(itemMark(item), Event::Click, [this, item](int) { review(item); });
 }
 
 WindowLayout Form13::layout() const {
@@ -75,12 +78,23 @@ WindowLayout Form13::layout() const {
     return w;
 }
 
+void Form13::review(int item) {
+    const paper::PaperSpec* p = reviewedPaper(app());
+    // A set name that names no paper, or a paper without its review table: the box stays as it is.
+    if (!p || !p->review || static_cast<size_t>(item) > p->review().size()) return;
+    ctl("Text18").setText(reviewText(*p, item));
+}
+
 void Form13::Command1_Click() {
     Application& a = app();
     a.CurrentQuestion = 0;
+    // The results go with the window: a results window opened later by hand reviews by CurrentSet.
+    a.GradedPaper = 0;
     hide();
     unload();
-    if (app::examType(a) == app::Written && app::studyMode(a) == app::Training) {
+    const std::string exam = app::examType(a);
+    const std::string mode = app::studyMode(a);
+    if (exam == app::Written && mode == app::Training) {
         a.form("Form10").show();
     } else if (Form* draw = a.tryForm("Form52")) {
         draw->show();

@@ -17,6 +17,8 @@ protected:
 
 private:
     void Command1_Click();  // 返回
+    // A click on the mark of item 1..50: its entry of the reviewed paper, as the box's whole text.
+    void review(int item);
 };
 
 }  // namespace results

@@ -22,6 +22,9 @@ inline std::string blankMark(int n) {
     return "Label" + std::to_string(64 + n);
 }
 
+// The mark of review item 1..50: choice questions 1..35, then blanks [1]..[15].
+inline std::string itemMark(int item) { return item <= 35 ? choiceMark(item) : blankMark(item - 35); }
+
 inline constexpr forms::Color MarkRightColour = 0x0000FF;
 inline constexpr forms::Color MarkWrongColour = 0x00FFFF;
 inline constexpr forms::Color MarkBlankColour = 0xFF80FF;

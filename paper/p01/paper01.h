@@ -9,5 +9,6 @@ namespace paper::p01 {
 
 const PaperSpec& spec();
 const std::vector<QuestionText>& questions();
+const std::vector<ReviewEntry>& review();
 
 }  // namespace paper::p01
