@@ -1,11 +1,12 @@
 #include "paper/papers.h"
 
 #include "paper/p01/paper01.h"
+#include "paper/p03/paper03.h"
 
 namespace paper {
 
 const std::vector<const PaperSpec*>& allPapers() {
-    static const std::vector<const PaperSpec*> papers = {&p01::spec()};
+    static const std::vector<const PaperSpec*> papers = {&p01::spec(), &p03::spec()};
     return papers;
 }
 
