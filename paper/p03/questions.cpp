@@ -1,12 +1,28 @@
 #include "paper/p03/paper03.h"
+#include "paper/p03/questions_parts.h"
 
 namespace paper::p03 {
 
+QuestionText choice(const Choice& c) {
+    QuestionText q;
+    q.jump = c.common;
+    q.jump.insert(q.jump.end(), c.jump.begin(), c.jump.end());
+    if (c.nav.empty()) return q;
+    q.nav = c.common;
+    q.nav.insert(q.nav.end(), c.nav.begin(), c.nav.end());
+    return q;
+}
+
+QuestionText fillIn(std::vector<std::string> lines) { return {std::move(lines), {}}; }
+
+// In place order: choice questions 1 to 35, fill-in questions 1 to 13, then fill-in question 14.
 const std::vector<QuestionText>& questions() {
     static const std::vector<QuestionText> q = [] {
         std::vector<QuestionText> v;
-        for (int k = 1; k <= 35; ++k) v.push_back({{std::to_string(k) + "."}, {}});
-        for (int m = 1; m <= 14; ++m) v.push_back({{std::to_string(m) + "."}, {}});
+        for (auto part : {choiceQuestions1To12, choiceQuestions13To24, choiceQuestions25To35, fillInQuestions}) {
+            std::vector<QuestionText> p = part();
+            v.insert(v.end(), std::make_move_iterator(p.begin()), std::make_move_iterator(p.end()));
+        }
         return v;
     }();
     return q;
