@@ -1,0 +1,217 @@
+// The review tables against the papers: every table present answers as its
+// paper's grader counts right, and paper 1's entries read as the Parts give them.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "paper/p01/paper01.h"
+#include "paper/papers.h"
+#include "results/review.h"
+
+using paper::PaperSpec;
+using paper::ReviewEntry;
+
+namespace {
+
+const std::string AnswerMark = "正确答案：";
+
+// The answer an entry names: what follows "正确答案：", further answer lines joined by CR LF.
+std::string namedAnswer(const ReviewEntry& e) {
+    if (e.answer.empty()) return {};
+    const size_t at = e.answer.front().find(AnswerMark);
+    if (at == std::string::npos) return {};
+    std::string a = e.answer.front().substr(at + AnswerMark.size());
+    for (size_t i = 1; i < e.answer.size(); ++i) a += "\r\n" + e.answer[i];
+    return a;
+}
+
+// A key letter, half-width or full-width ("Ｃ" stands for the same option as "C").
+bool namesKey(const std::string& letter, char key) {
+    const std::string fullWidth = {'\xEF', '\xBC', static_cast<char>('\xA1' + (key - 'A'))};
+    return letter == std::string(1, key) || letter == fullWidth;
+}
+
+bool accepted(const std::string& s, const std::vector<std::string>& list) {
+    for (const std::string& a : list)
+        if (s == a) return true;
+    return false;
+}
+
+// An accepted string, or several joined by "或", as in "x+y++或x+(y++)" or
+// "成员访问运算符（或″->″）": each of them accepted.
+bool namesAccepted(const std::string& answer, const std::vector<std::string>& list) {
+    if (accepted(answer, list)) return true;
+    const std::string Or = "或";
+    std::vector<std::string> parts;
+    for (size_t from = 0;;) {
+        const size_t at = answer.find(Or, from);
+        parts.push_back(answer.substr(from, at - from));
+        if (at == std::string::npos) break;
+        from = at + Or.size();
+    }
+    if (parts.size() < 2) return false;
+    for (std::string p : parts) {
+        for (bool trimmed = true; trimmed;) {
+            trimmed = false;
+            for (const std::string t : {"（", "）", "″"}) {
+                if (p.starts_with(t)) p.erase(0, t.size()), trimmed = true;
+                if (p.ends_with(t)) p.erase(p.size() - t.size()), trimmed = true;
+            }
+        }
+        if (!accepted(p, list)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+TEST(ReviewTables, EveryAnswerNamesTheKeyOrAStringTheGraderAccepts) {
+    for (const PaperSpec* p : paper::allPapers()) {
+        if (!p->review || p->review().empty()) continue;  // not written yet
+        const std::vector<ReviewEntry>& table = p->review();
+        ASSERT_EQ(table.size(), 50u) << "paper " << p->number;
+        for (int k = 1; k <= 35; ++k) {
+            const ReviewEntry& e = table[static_cast<size_t>(k - 1)];
+            const char key = p->choices[static_cast<size_t>(k - 1)].key;
+            EXPECT_EQ(e.answer.size(), 1u) << "paper " << p->number << ", choice " << k;
+            EXPECT_TRUE(namesKey(namedAnswer(e), key))
+                << "paper " << p->number << ", choice " << k << ": \"" << namedAnswer(e) << "\", key " << key;
+        }
+        for (int n = 1; n <= 15; ++n) {
+            const ReviewEntry& e = table[static_cast<size_t>(35 + n - 1)];
+            const std::vector<std::string>& list = p->blanks[static_cast<size_t>(n - 1)].accepted;
+            EXPECT_TRUE(namesAccepted(namedAnswer(e), list))
+                << "paper " << p->number << ", blank [" << n << "]: \"" << namedAnswer(e) << "\", grader accepts \""
+                << (list.empty() ? std::string() : list.front()) << "\"" << (list.size() > 1 ? " and more" : "");
+        }
+    }
+}
+
+TEST(ReviewTables, EveryEntryIsLinesWithoutBreaksAndWithoutEmptyLines) {
+    for (const PaperSpec* p : paper::allPapers()) {
+        if (!p->review || p->review().empty()) continue;  // not written yet
+        for (int item = 1; item <= results::ReviewItems; ++item) {
+            const std::vector<std::string> lines = results::reviewLines(*p, item);
+            const size_t answerLines = p->review()[static_cast<size_t>(item - 1)].answer.size();
+            EXPECT_GT(lines.size(), answerLines) << "paper " << p->number << ", item " << item << ": no question lines";
+            for (const std::string& l : lines) {
+                EXPECT_FALSE(l.empty()) << "paper " << p->number << ", item " << item;
+                EXPECT_EQ(l.find_first_of("\r\n"), std::string::npos) << "paper " << p->number << ", item " << item;
+            }
+        }
+    }
+}
+
+// Choice questions 1 to 10 and blank [12] have no analysis; every other item
+// of paper 1 has one line of it.
+TEST(ReviewTables, Paper1AnalysesWhereThePartsHaveThem) {
+    const std::vector<ReviewEntry>& table = paper::p01::review();
+    for (int item = 1; item <= results::ReviewItems; ++item) {
+        const ReviewEntry& e = table[static_cast<size_t>(item - 1)];
+        if (item <= 10 || item == 35 + 12) {
+            EXPECT_TRUE(e.analysis.empty()) << "item " << item;
+        } else {
+            ASSERT_EQ(e.analysis.size(), 1u) << "item " << item;
+            EXPECT_EQ(e.analysis.front().rfind("评析：", 0), 0u) << "item " << item;
+        }
+    }
+}
+
+// The entries the Parts quote in full whose question lines come from the
+// paper's own records: jump texts, the 上一题/下一题 text of (34), and the
+// listing of fill-in 9 without its final line break.
+TEST(ReviewTables, Paper1EntriesQuotedInFull) {
+    struct Case {
+        int item;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {23, {
+             "23.C++语言中关于构造函数的说法正确的是（）",
+             "(A)构造函数的函数名不必和类名相同    (B) 构造函数只能有一个",
+             "(C) 每个类必定有构造函数       (D)构造函数必有返回值",
+             "正确答案：Ｃ",
+             "评析：本题主要考查构造函数的概念。构造函数的函数名必须和类名相同；构造函数可以有一个，也可以有多个；构造函数没有返回值。构造函数可以被重载。",
+        }},
+        {26, {
+             "26.虚函数必须是类的（）",
+             "(A) 成员函数    (B)友元函数",
+             "(C)构造函数      (D)析构函数",
+             "正确答案：A",
+             "评析：本题主要考查虚函数的基本概念。虚函数只能是类的成员函数，不能是构造函数或析构函数。虚函数可以是另一个类的友元函数。",
+        }},
+        {31, {
+             "31.语句cout< < sitprecision(2)< < 1024.4567;的输出结果为（）",
+             "(A) 1024.4567    (B)1024",
+             "(C)1024.45      (D) le+003",
+             "正确答案：Ｄ",
+             "评析：本题主要考查setprecision()函数的考查。setprecision()函数为设置小数位数。Ｃ＋＋中Ｉ／Ｏ流各种函数的使用例如：stew(),setfill().",
+        }},
+        {34, {
+             "34.下面程序输出的结果为（）。",
+             "#include″iostream.h″",
+             "class A",
+             "  {",
+             "  public:",
+             " A( ){cout< <″ CLASS A″< <endl;}",
+             "~A( ){ }",
+             "};",
+             "class B:public A",
+             "{",
+             "public:",
+             "B( ){cout< < ″ CLASS B″< < endl;}",
+             "~B( ){}",
+             "};",
+             "void main( )",
+             "{",
+             "A*P;",
+             "P=new B;",
+             "B*q;",
+             "q=new B;",
+             "}",
+             "(A)CLASS A ",
+             "   CLASS B",
+             "(B)CLASS A",
+             "   CLASS B",
+             "   CLASS B",
+             "(C)CLASS A",
+             "   CLASS B",
+             "   CLASS A",
+             "   CLASS B",
+             "(D)CLASS A ",
+             "   CLASS B",
+             "   CLASS B",
+             "   CLASS B",
+             "正确答案：C",
+             "评析：本题主要考查类的继承和实例化。每实例比一个类就要调用其构造函数，结束运行该实例后调用析构函数。类的实例化和构造函数、析构函数的调用方式和何时调用。",
+        }},
+        {35, {
+             "35.C++语言函数中不能由系统自动生成的是（）。",
+             "(A)析构函数     (B) 构造函数",
+             "(C) 内联函数    (D) 拷贝构造函数",
+             "正确答案：Ｃ",
+             "评析：本题主要考查一个类中由系统自动生成的函数。一个类中由系统自动生成的函数有构造函数，析构函数，拷贝构造函数。内联函数只能由用户自己定义。类能自动生成的函数，尤其注意构造函数和析构函数，还有拷贝构造函数。",
+        }},
+        {44, {
+             "9.语句int *i;i=new int[10];,释放指针i的语句是___【9】_____ 。",
+             "#include <iostream.h>",
+             "int f(int);",
+             "int main(){",
+             "int i;",
+             "for(i=0;i<5;i++)  cout<<f(i)<<\";",
+             "return 0;",
+             "}",
+             "int f(int i){",
+             "static int k=1;",
+             "for(;i>0;i--)  k+=i;",
+             "return k;",
+             "}",
+             "[9]题正确答案：delete[]i",
+             "评析：本题主要考查new和delete 的用法。申请内存空间时用new，释放内存空间用delete.new和delete的运用和malloc,free的运用。",
+        }},
+    };
+    const PaperSpec& p = paper::p01::spec();
+    for (const Case& c : cases)
+        EXPECT_EQ(results::reviewText(p, c.item), paper::composeQuestionText(c.lines)) << "item " << c.item;
+}
