@@ -1,0 +1,24 @@
+#include "training/choice_bank.h"
+
+namespace training {
+
+const ChoiceSet* findChoiceSet(std::span<const ChoiceBank> banks, std::string_view chapter,
+                               std::string_view section) {
+    for (ChoiceBank bank : banks)
+        for (const ChoiceSet& set : bank())
+            if (section == set.section && chapter == set.chapter) return &set;
+    return nullptr;
+}
+
+std::string joinLines(Lines lines) {
+    std::string text;
+    bool first = true;
+    for (const char* line : lines) {
+        if (!first) text += "\r\n";
+        text += line;
+        first = false;
+    }
+    return text;
+}
+
+}  // namespace training
