@@ -4,6 +4,7 @@
 #include "app/form50.h"
 #include "app/form52.h"
 #include "app/form53.h"
+#include "app/form59.h"
 #include "app/message_dialogs.h"
 #include "machine_test/windows.h"
 #include "paper/windows.h"
@@ -16,6 +17,7 @@ namespace app {
 void registerWindows(forms::Application& a) {
     a.registerForm<Form50>("Form50");
     a.registerForm<Form10>("Form10");
+    a.registerForm<Form59>("Form59");
     a.registerForm<Form52>("Form52");
     a.registerForm<Form53>("Form53");
     registerMessageDialogs(a);
