@@ -1,0 +1,55 @@
+#include "forms/qt/container.h"
+
+#include <QPainter>
+
+#include "forms/qt/pictures.h"
+
+namespace forms::qt {
+
+ContainerSurface::ContainerSurface(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+
+void ContainerSurface::setClientLook(const QColor& back, const std::string& picture) {
+    if (!frame_ && back == back_ && picture == picture_) return;
+    frame_ = false;
+    back_ = back;
+    picture_ = picture;
+    update();
+}
+
+void ContainerSurface::setFrameLook(const QString& caption, const QColor& back, const QColor& fore) {
+    frame_ = true;
+    caption_ = caption;
+    back_ = back;
+    fore_ = fore;
+    update();
+}
+
+void ContainerSurface::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), back_);
+    if (frame_) {
+        paintFrame(p);
+    } else if (!picture_.empty()) {
+        paintPicture(p, picture_, rect());
+    }
+}
+
+void ContainerSurface::paintFrame(QPainter& p) {
+    const QFontMetrics fm(font());
+    // The border runs through the middle of the caption's line, as a group box does.
+    const int top = fm.height() / 2;
+    const QRect box = rect().adjusted(0, top, -2, -2);
+    p.setPen(palette().color(QPalette::Dark));
+    p.drawRect(box);
+    p.setPen(palette().color(QPalette::Light));
+    p.drawRect(box.translated(1, 1));
+    if (caption_.isEmpty()) return;
+    const int x = 8;
+    const QRect text(x, 0, fm.horizontalAdvance(caption_) + 2, fm.height());
+    p.fillRect(text, back_);
+    p.setFont(font());
+    p.setPen(isEnabled() ? fore_ : palette().color(QPalette::Disabled, QPalette::WindowText));
+    p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, caption_);
+}
+
+}  // namespace forms::qt

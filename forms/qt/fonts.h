@@ -1,0 +1,20 @@
+// Model fonts (face name, points, bold) as installed Qt fonts.
+#pragma once
+
+#include <QFont>
+
+#include "forms/layout.h"
+
+namespace forms::qt {
+
+// The installed face that stands in for a face the windows name.
+QString installedFace(const std::string& face);
+
+// A control's font: an empty face or size 0 takes the window's.
+QFont toQFont(const forms::Font& own, const forms::Font& window);
+
+// Lines of text are one em apart, as the desktop the windows were laid out on
+// spaces them; the stand-in faces would otherwise add a few pixels a line.
+int lineHeight(const QFont& f);
+
+}  // namespace forms::qt

@@ -1,0 +1,56 @@
+// The top-level window of one load of a model window: its menu bar above the
+// client area, its border style, and the bindings of its controls.
+#pragma once
+
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "forms/qt/binding.h"
+
+class QMenuBar;
+
+namespace forms::qt {
+
+class ContainerSurface;
+
+class FormWindow : public QWidget {
+public:
+    // `deliver` runs the user's input as a model event.
+    FormWindow(forms::Form& form, std::function<void(const std::function<void()>&)> deliver);
+    ~FormWindow() override;
+
+    forms::Form& form() const { return *ctx_.form; }
+    std::uint64_t generation() const { return ctx_.generation; }
+
+    // Brings the window and every changed control up to date with the model.
+    void refresh();
+    // Shows the window if it is hidden (centred and focused the first time) and
+    // moves the focus where code asked for it.
+    void present();
+    // The widget of a control of this load, or null.
+    QWidget* widgetOf(const forms::Control* c) const;
+    QMenuBar* menuBar() const { return menuBar_; }
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void focusFirst();
+    void centre();
+    int menuHeight() const;
+
+    WindowContext ctx_;
+    ContainerSurface* client_ = nullptr;
+    QMenuBar* menuBar_ = nullptr;
+    std::vector<std::unique_ptr<Binding>> bindings_;
+    std::string caption_;
+    bool shownBefore_ = false;
+    std::uint64_t focusSeen_ = 0;
+};
+
+}  // namespace forms::qt

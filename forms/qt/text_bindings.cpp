@@ -1,0 +1,120 @@
+// Text boxes: QTextEdit (plain text only) for multi-line boxes, QLineEdit for
+// the others. The text shown comes from the model; a widget is rewritten only
+// when its text differs, so the user's caret stays where it is while typing.
+#include <QLineEdit>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+
+#include "forms/qt/bindings.h"
+#include "forms/qt/colors.h"
+#include "forms/qt/fonts.h"
+#include "forms/qt/text.h"
+
+namespace forms::qt {
+
+namespace {
+
+// The document's own text, keeping no-break spaces that toPlainText() would flatten.
+QString shownText(const QTextEdit* e) {
+    QString s = e->document()->toRawText();
+    s.replace(QChar(QChar::ParagraphSeparator), QChar('\n'));
+    s.replace(QChar(QChar::LineSeparator), QChar('\n'));
+    return s;
+}
+
+class TextAreaBinding : public Binding {
+public:
+    TextAreaBinding(forms::Control& c, QWidget* parent, const WindowContext& ctx)
+        : Binding(c, new QTextEdit(parent), ctx) {
+        QTextEdit* e = edit();
+        e->setFocusPolicy(Qt::StrongFocus);
+        e->setAcceptRichText(false);
+        e->setLineWrapMode(QTextEdit::WidgetWidth);
+        e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        e->setTabChangesFocus(true);
+        e->document()->setDocumentMargin(2);
+        QObject::connect(e, &QTextEdit::textChanged, [this] {
+            const std::string typed = fromMultiLine(shownText(edit()));
+            send([typed](forms::Control& m) { m.userType(typed); });
+        });
+    }
+    bool focusable() const override { return true; }
+
+protected:
+    void apply(const forms::Control::State& s) override {
+        QTextEdit* e = edit();
+        e->setVerticalScrollBarPolicy(s.vScroll ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        e->setReadOnly(s.locked);
+        // A locked box stays selectable.
+        e->setTextInteractionFlags(s.locked ? Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard
+                                            : Qt::TextEditorInteraction);
+        setColors(e, QPalette::Base, toQColor(s.back), QPalette::Text, toQColor(s.fore));
+        const QString text = toDisplay(s.text);
+        const bool rewrite = shownText(e) != text;
+        if (rewrite) e->setPlainText(text);
+        const Style style{toQAlign(s.align), lineHeight(e->font())};
+        if (rewrite || style != style_) restyle(e, style);
+    }
+
+private:
+    struct Style {
+        Qt::Alignment align;
+        int lineHeight;
+        bool operator==(const Style&) const = default;
+    };
+    // Alignment and font size restyle the whole text; new lines typed take the
+    // style of the line they start from.
+    void restyle(QTextEdit* e, const Style& style) {
+        style_ = style;
+        QTextBlockFormat format;
+        format.setAlignment(style.align);
+        format.setLineHeight(style.lineHeight, QTextBlockFormat::FixedHeight);
+        QTextDocument* doc = e->document();
+        doc->setUndoRedoEnabled(false);  // the user cannot undo a restyle
+        QTextCursor all(doc);
+        all.select(QTextCursor::Document);
+        all.mergeBlockFormat(format);
+        doc->setUndoRedoEnabled(true);
+    }
+
+    QTextEdit* edit() const { return static_cast<QTextEdit*>(widget()); }
+    Style style_{};
+};
+
+class TextLineBinding : public Binding {
+public:
+    TextLineBinding(forms::Control& c, QWidget* parent, const WindowContext& ctx)
+        : Binding(c, new QLineEdit(parent), ctx) {
+        edit()->setFocusPolicy(Qt::StrongFocus);
+        QObject::connect(edit(), &QLineEdit::textEdited, [this](const QString& text) {
+            const std::string typed = text.toStdString();
+            send([typed](forms::Control& m) { m.userType(typed); });
+        });
+    }
+    bool focusable() const override { return true; }
+
+protected:
+    void apply(const forms::Control::State& s) override {
+        QLineEdit* e = edit();
+        e->setReadOnly(s.locked);
+        e->setEchoMode(s.passwordChar.empty() ? QLineEdit::Normal : QLineEdit::Password);
+        e->setAlignment(toQAlign(s.align) | Qt::AlignVCenter);
+        setColors(e, QPalette::Base, toQColor(s.back), QPalette::Text, toQColor(s.fore));
+        const QString text = toDisplay(s.text);
+        if (e->text() != text) e->setText(text);
+    }
+
+private:
+    QLineEdit* edit() const { return static_cast<QLineEdit*>(widget()); }
+};
+
+}  // namespace
+
+std::unique_ptr<Binding> makeTextBox(forms::Control& c, QWidget* parent, const WindowContext& ctx) {
+    if (c.state().multiLine) return std::make_unique<TextAreaBinding>(c, parent, ctx);
+    return std::make_unique<TextLineBinding>(c, parent, ctx);
+}
+
+}  // namespace forms::qt
