@@ -1,12 +1,31 @@
 #include "paper/p02/paper02.h"
+#include "paper/p02/questions_parts.h"
 
 namespace paper::p02 {
 
+QuestionText choice(const Choice& c) {
+    QuestionText q;
+    q.jump = c.lead;
+    for (size_t i = 0; i < c.jumpOptions.size(); ++i) q.jump.push_back(i == 0 ? c.runOn + c.jumpOptions[i] : c.jumpOptions[i]);
+    if (c.navOptions.empty()) return q;
+
+    q.nav = c.lead;
+    for (const auto& [line, text] : c.navLines) q.nav.at(static_cast<size_t>(line - 1)) = text;
+    if (!c.runOn.empty()) q.nav.push_back(c.runOn);
+    q.nav.insert(q.nav.end(), c.navOptions.begin(), c.navOptions.end());
+    return q;
+}
+
+QuestionText fillIn(std::vector<std::string> lines) { return {std::move(lines), {}}; }
+
+// In place order: choice questions 1 to 35, then fill-in questions 1 to 13.
 const std::vector<QuestionText>& questions() {
     static const std::vector<QuestionText> q = [] {
         std::vector<QuestionText> v;
-        for (int k = 1; k <= 35; ++k) v.push_back({{std::to_string(k) + "."}, {}});
-        for (int m = 1; m <= 13; ++m) v.push_back({{std::to_string(m) + "."}, {}});
+        for (auto part : {choiceQuestions1To12, choiceQuestions13To24, choiceQuestions25To35, fillInQuestions}) {
+            std::vector<QuestionText> p = part();
+            v.insert(v.end(), std::make_move_iterator(p.begin()), std::make_move_iterator(p.end()));
+        }
         return v;
     }();
     return q;

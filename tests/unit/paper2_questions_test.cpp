@@ -1,0 +1,137 @@
+// Paper 2's question texts: a record for every place, the shapes both ways of
+// reaching a question show, and characters a look-alike would silently replace.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "paper/p02/paper02.h"
+
+using paper::QuestionText;
+
+namespace {
+
+const std::vector<QuestionText>& q() { return paper::p02::questions(); }
+const QuestionText& choice(int k) { return q().at(static_cast<size_t>(k - 1)); }
+const QuestionText& fillIn(int m) { return q().at(static_cast<size_t>(35 + m - 1)); }
+
+size_t positionOf(const std::vector<std::string>& lines, const std::string& what, size_t from = 0) {
+    const std::string text = paper::composeQuestionText(lines);
+    return text.find(what, from);
+}
+
+}  // namespace
+
+TEST(Paper2Questions, OneRecordForEveryPlaceEachStartingWithItsNumber) {
+    ASSERT_EQ(q().size(), 48u);
+    for (int place = 1; place <= 48; ++place) {
+        const int number = place <= 35 ? place : place - 35;
+        const QuestionText& t = q()[static_cast<size_t>(place - 1)];
+        for (const auto* lines : {&t.jump, &t.navigation()}) {
+            ASSERT_FALSE(lines->empty()) << place;
+            EXPECT_EQ(lines->front().rfind(std::to_string(number) + ".", 0), 0u) << place << ": " << lines->front();
+            for (const std::string& line : *lines) EXPECT_FALSE(line.empty()) << place;  // no empty line, no final break
+        }
+    }
+}
+
+TEST(Paper2Questions, LineCountsOfEachText) {
+    struct Case {
+        int place, jump, nav;
+    };
+    const Case cases[] = {
+        {1, 3, 5},   {2, 3, 3},   {7, 3, 3},   {9, 5, 5},   {10, 3, 3},  {11, 3, 5},  {13, 3, 3},
+        {14, 3, 5},  {15, 14, 17}, {16, 11, 14}, {20, 12, 12}, {21, 11, 12}, {31, 3, 4},  {33, 14, 14},
+        {34, 12, 13}, {35, 16, 18}, {36, 1, 1},  {42, 8, 8},  {43, 39, 39}, {47, 1, 1},  {48, 1, 1},
+    };
+    for (const Case& c : cases) {
+        const QuestionText& t = q()[static_cast<size_t>(c.place - 1)];
+        EXPECT_EQ(t.jump.size(), static_cast<size_t>(c.jump)) << "place " << c.place;
+        EXPECT_EQ(t.navigation().size(), static_cast<size_t>(c.nav)) << "place " << c.place;
+    }
+}
+
+// Stepping has a text of its own for every choice question but 9; it keeps
+// the jump's stem and listing, cut before "(A)" where a jump runs on into it,
+// apart from five lines of its own.
+TEST(Paper2Questions, SteppingKeepsTheJumpsStemAndListing) {
+    EXPECT_TRUE(choice(9).nav.empty());
+    for (int m = 1; m <= 13; ++m) EXPECT_TRUE(fillIn(m).nav.empty()) << "fill-in " << m;
+    const std::map<int, std::vector<int>> ownLines = {{15, {2, 11}}, {16, {7}}, {33, {4, 11}}};
+    for (int k = 1; k <= 35; ++k) {
+        if (k == 9) continue;
+        SCOPED_TRACE("question " + std::to_string(k));
+        const auto& jump = choice(k).jump;
+        const auto& nav = choice(k).navigation();
+        EXPECT_FALSE(choice(k).nav.empty());
+        size_t first = 0;
+        while (jump[first].find("(A)") == std::string::npos) ++first;
+        std::vector<std::string> lead(jump.begin(), jump.begin() + static_cast<long>(first));
+        const std::string runOn = jump[first].substr(0, jump[first].find("(A)"));
+        if (!runOn.empty() && runOn != " ") lead.push_back(runOn);
+        ASSERT_GT(nav.size(), lead.size());
+        std::vector<int> differing;
+        for (size_t i = 0; i < lead.size(); ++i)
+            if (nav[i] != lead[i]) differing.push_back(static_cast<int>(i + 1));
+        const auto own = ownLines.find(k);
+        EXPECT_EQ(differing, own == ownLines.end() ? std::vector<int>{} : own->second);
+        EXPECT_EQ(nav[lead.size()].rfind("(A)", 0), 0u) << nav[lead.size()];
+    }
+}
+
+TEST(Paper2Questions, EveryTextOffersTheFourOptionsInOrder) {
+    for (int k = 1; k <= 35; ++k)
+        for (const auto* lines : {&choice(k).jump, &choice(k).navigation()}) {
+            size_t at = 0;
+            for (const char* marker : {"(A)", "(B)", "(C)", "(D)"}) {
+                const size_t next = positionOf(*lines, marker, at);
+                ASSERT_NE(next, std::string::npos) << "question " << k << " " << marker;
+                EXPECT_EQ(positionOf(*lines, marker, next + 1), std::string::npos) << "question " << k << " " << marker;
+                at = next;
+            }
+        }
+}
+
+TEST(Paper2Questions, FillInMarkersAreTheBlanksOfTheirQuestion) {
+    const std::regex marker(R"(_+(\[|【)(\d+)(\]|】)_+)");
+    for (int m = 1; m <= 13; ++m) {
+        std::vector<int> found;
+        const std::string text = paper::composeQuestionText(fillIn(m).jump);
+        for (std::sregex_iterator it(text.begin(), text.end(), marker), end; it != end; ++it)
+            found.push_back(std::stoi((*it)[2]));
+        EXPECT_EQ(found, paper::p02::spec().fillIns[static_cast<size_t>(m - 1)].blanks) << "fill-in " << m;
+    }
+}
+
+TEST(Paper2Questions, CharactersThatLookAlikeStayAsPrinted) {
+    struct Case {
+        const std::vector<std::string>* lines;
+        size_t line;  // 1-based
+        const char* holds;
+        const char* why;
+    };
+    const Case cases[] = {
+        {&choice(15).jump, 2, "#include″iostream.h″", "double primes U+2033 on a jump"},
+        {&choice(15).nav, 2, "#include“iostream.h”", "curly quotes U+201C/U+201D when stepping"},
+        {&choice(15).jump, 7, "case 0:b++:", "a colon where C++ wants a semicolon"},
+        {&choice(15).jump, 11, "< < ″a=″", "a blank inside the shift operator"},
+        {&choice(16).jump, 10, "(A) 1，1，2", "full-width commas in the options"},
+        {&choice(14).jump, 3, "int 18.5%3\u3000(D)", "an ideographic space before (D)"},
+        {&choice(2).jump, 3, "(C)6      \u3000\u3000(D)5", "six blanks and two ideographic spaces"},
+        {&choice(8).jump, 3, "(C) 等于\u3000\u3000\u3000\u3000\u3000(D)", "five ideographic spaces"},
+        {&choice(7).jump, 3, "N\uFF0DS", "the full-width hyphen-minus"},
+        {&choice(11).nav, 4, "extem", "stepping's misprint of extern"},
+        {&choice(11).jump, 3, "extern", "a jump's own spelling"},
+        {&choice(25).nav, 2, "(A).，.*,- > *", "stepping's full-width comma and spaced ->*"},
+        {&choice(34).jump, 12, "0。5", "ideographic full stops in the decimals"},
+        {&choice(34).nav, 13, "0.5", "ASCII points when stepping"},
+        {&fillIn(5).jump, 1, "运算。.", "an ideographic and an ASCII full stop"},
+        {&fillIn(8).jump, 12, "class derivel:public base", "the class name with the letter l"},
+        {&fillIn(8).jump, 31, "derives obj2;", "the listing's misprint"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_GE(c.lines->size(), c.line) << c.why;
+        EXPECT_NE((*c.lines)[c.line - 1].find(c.holds), std::string::npos) << c.why << ": " << (*c.lines)[c.line - 1];
+    }
+}
