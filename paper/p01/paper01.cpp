@@ -84,7 +84,8 @@ PaperSpec build() {
     p.formName = "Form11";
     p.layout = &layout;
     p.headingLabel = "Label3";
-    const char* keys = "ADACDBCABADAACAACDCACCCCDACCABDADCC";
+    // Question 21 counts the illegal calls of test(int a,int b=1,int c=0): only test( ) is, so B.
+    const char* keys = "ADACDBCABADAACAACDCABCCCDACCABDADCC";
     for (int k = 1; k <= 35; ++k)
         p.choices[static_cast<size_t>(k - 1)] = {"Label" + std::to_string(k <= 30 ? k + 7 : k + 11),
                                                  "Label" + std::to_string(k <= 4 ? k + 37 : k + 72), keys[k - 1]};
