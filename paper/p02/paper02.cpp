@@ -131,6 +131,7 @@ PaperSpec build() {
     p.startMessage = "请单击“下一题”按钮";
     p.endMessage = "考题到此全部完毕！请单击“交卷”按钮查看考试结果。";
     p.questions = &questions;
+    p.review = &review;
     return p;
 }
 

@@ -10,5 +10,7 @@ namespace paper::p02 {
 const PaperSpec& spec();
 // 35 choice questions, then the 13 fill-in questions.
 const std::vector<QuestionText>& questions();
+// Choice questions 1..35, then blanks [1]..[15].
+const std::vector<ReviewEntry>& review();
 
 }  // namespace paper::p02
