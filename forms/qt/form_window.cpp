@@ -51,8 +51,9 @@ FormWindow::FormWindow(forms::Form& form, std::function<void(const std::function
     client_ = built.client;
     menuBar_ = built.menuBar;
     bindings_ = std::move(built.bindings);
-    // Menus keep the desktop's font whatever the window's font is.
-    if (menuBar_) menuBar_->setFont(QGuiApplication::font());
+    // Menus keep the desktop's size, in the window's face: loading the desktop's
+    // face as well would cost the start-up some megabytes for one menu bar.
+    if (menuBar_) menuBar_->setFont(toQFont({l.font.face, QGuiApplication::font().pointSizeF(), false}, l.font));
 
     const QSize client(ctx_.scale.px(l.clientWidth), ctx_.scale.px(l.clientHeight));
     const QSize outer(client.width(), client.height() + menuHeight());
