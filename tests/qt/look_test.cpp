@@ -195,6 +195,41 @@ TEST_F(QtWorld, LabelsAndLinesLieBeneathTextBoxes) {
     EXPECT_EQ(img.pixelColor(75, 20), QColor(255, 255, 255));  // box over line
 }
 
+struct Frame {
+    const char* form;
+    bool fixedSize, maximise, titleBar, onTop;
+};
+
+void PrintTo(const Frame& f, std::ostream* os) { *os << f.form; }
+
+class WindowFrames : public ::testing::TestWithParam<Frame> {};
+
+// Fixed borders have a close button only and keep their size; a topmost window stays on top.
+TEST_P(WindowFrames, BorderStyleOfRealWindows) {
+    testing_support::FakePlatform fake;
+    Application app(fake);
+    app::registerWindows(app);
+    forms::qt::QtPlatform qtPlatform{IniSettings{}};
+    forms::qt::QtHost host(app, qtPlatform);
+    Form& f = app.form(GetParam().form);
+    app.dispatch([&] { f.show(); });
+    host.sync();
+    QWidget* w = host.windowOf(f);
+    ASSERT_NE(w, nullptr);
+    const Qt::WindowFlags flags = w->windowFlags();
+    EXPECT_EQ(w->minimumSize() == w->maximumSize(), GetParam().fixedSize);
+    EXPECT_EQ(flags.testFlag(Qt::WindowMaximizeButtonHint), GetParam().maximise);
+    EXPECT_EQ(!flags.testFlag(Qt::FramelessWindowHint), GetParam().titleBar);
+    EXPECT_EQ(flags.testFlag(Qt::WindowStaysOnTopHint), GetParam().onTop);
+}
+
+INSTANTIATE_TEST_SUITE_P(Look, WindowFrames,
+                         ::testing::Values(Frame{"Form19", false, true, true, false},   // sizable
+                                           Frame{"Form38", true, false, true, false},   // fixed dialog
+                                           Frame{"Form46", true, false, true, false},   // fixed single
+                                           Frame{"Form54", true, false, false, true}),  // none, topmost
+                         [](const auto& info) { return std::string(info.param.form); });
+
 // Of the real main window: 退出 is a graphical button whose face is &H0080FF, orange.
 TEST(RealWindows, GraphicalButtonPaintsItsFace) {
     testing_support::FakePlatform fake;
