@@ -16,8 +16,19 @@ Form59::Form59(Application& a, std::string name) : Form(a, std::move(name)) {
     on("Label5", Event::Click, &Form59::Label5_Click);
 }
 
+namespace {
+
+// The caption shows the address without its scheme, so that it fits the link's width.
+std::string withoutScheme(const std::string& address) {
+    for (const char* scheme : {"https://", "http://"})
+        if (address.rfind(scheme, 0) == 0) return address.substr(std::string(scheme).size());
+    return address;
+}
+
+}  // namespace
+
 WindowLayout Form59::layout() const {
-    const std::string web = app().setting(settings::MakerWebsite.name, settings::MakerWebsite.fallback);
+    const std::string web = withoutScheme(app().setting(settings::MakerWebsite.name, settings::MakerWebsite.fallback));
     const std::string mail = app().setting(settings::MakerMail.name, settings::MakerMail.fallback);
     const Font activity{"楷体_GB2312", 12, false};
     WindowLayout w;
