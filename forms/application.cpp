@@ -109,8 +109,12 @@ void Application::advance(std::uint64_t ms) {
 }
 
 Answer Application::messageBox(const std::string& text, Buttons b, const std::string& title, Icon icon) {
+    return messageBox(Message{text, title, b, icon, std::nullopt});
+}
+
+Answer Application::messageBox(const Message& m) {
     touched();
-    return platform_.messageBox(Message{text, title, b, icon});
+    return platform_.messageBox(m);
 }
 
 std::string Application::setting(const std::string& key, const std::string& fallback) {

@@ -67,6 +67,7 @@ public:
 
     Answer messageBox(const std::string& text, Buttons b = Buttons::Ok,
                       const std::string& title = "", Icon icon = Icon::None);
+    Answer messageBox(const Message& m);
 
     // A setting with its built-in default, used when the file or key is missing or empty.
     std::string setting(const std::string& key, const std::string& fallback);

@@ -30,6 +30,7 @@ Control::Control(Form& owner, const ControlSpec& spec, std::uint64_t generation)
     s_.vScroll = spec.vScroll;
     s_.locked = spec.locked;
     s_.bordered = spec.bordered;
+    s_.flat = spec.flat;
     s_.graphical = spec.graphical;
     s_.value = spec.value;
     s_.align = spec.align;

@@ -87,7 +87,7 @@ public:
         int left, top, width, height;
         Font font;
         Color fore, back;
-        bool visible, enabled, multiLine, vScroll, locked, bordered, graphical, value;
+        bool visible, enabled, multiLine, vScroll, locked, bordered, flat, graphical, value;
         Align align;
         int lineWidth, interval, tabIndex;
         std::string parentMenu, passwordChar, picture;

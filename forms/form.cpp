@@ -40,6 +40,7 @@ void Form::show() {
     load();
     if (!loaded_) return;  // Form_Load unloaded the window again
     visible_ = true;
+    ++showSerial_;
     app_.shownOnce_ = true;
     changed();
     app_.touched();

@@ -61,6 +61,8 @@ public:
     std::uint64_t revision() const { return rev_; }
     const std::vector<std::unique_ptr<Control>>& loadedControls() const { return controls_; }
     std::uint64_t focusRequest() const { return focusSerial_; }
+    // Counts the shows, so that a show of a window already on screen brings it to the front.
+    std::uint64_t showCount() const { return showSerial_; }
     const Control* focusTarget() const { return focusTarget_; }
 
     void raise(Event e, const std::string& control, int index);
@@ -90,7 +92,6 @@ private:
     friend class Application;
     void changed() { ++rev_; }
     void requestFocus(const Control* c);
-    void focusFirst();
 
     Application& app_;
     std::string name_;
@@ -103,6 +104,7 @@ private:
     std::uint64_t generation_ = 0;
     std::uint64_t rev_ = 1;
     std::uint64_t focusSerial_ = 0;
+    std::uint64_t showSerial_ = 0;
     const Control* focusTarget_ = nullptr;
     std::unique_ptr<WindowLayout> layout_;
     std::vector<std::unique_ptr<Control>> controls_;

@@ -71,6 +71,7 @@ struct ControlSpec {
     bool vScroll = false;
     bool locked = false;
     bool bordered = false;   // label or picture with a single-line border
+    bool flat = false;       // text box drawn without its sunken border
     bool graphical = false;  // button whose BackColor paints its face
     bool value = false;      // option / check initially selected
     Align align = Align::Left;
@@ -99,6 +100,7 @@ struct ControlSpec {
     ControlSpec& multi(bool withScroll = true) { multiLine = true, vScroll = withScroll; return *this; }
     ControlSpec& readOnly() { locked = true; return *this; }
     ControlSpec& border() { bordered = true; return *this; }
+    ControlSpec& borderless() { flat = true; return *this; }
     ControlSpec& colouredFace(Color c) { graphical = true; return backColor(c); }
     ControlSpec& selected() { value = true; return *this; }
     ControlSpec& alignment(Align a) { align = a; return *this; }
@@ -141,6 +143,7 @@ struct WindowLayout {
     Font font{"宋体", 9, false};
     bool topmost = false;
     bool centred = true;  // placed in the middle of the screen when first shown
+    int left = -1, top = -1;  // twips from the screen's top left; overrides centring when set
     std::string picture;  // built-in picture painted as the window's background
     std::vector<ControlSpec> controls;
 };

@@ -18,6 +18,8 @@ struct Message {
     std::string title;
     Buttons buttons = Buttons::Ok;
     Icon icon = Icon::None;
+    // The button that Enter presses; by default the first.
+    std::optional<Answer> defaultAnswer;
 };
 
 class Platform {

@@ -56,10 +56,10 @@ void addTopPanel(std::vector<ControlSpec>& c, const PanelGeometry& g) {
 void addHeadRow(std::vector<ControlSpec>& c, const PanelGeometry& g) {
     c.push_back(at(frame("Frame2"), g.frame2).backColor(SheetBack));
     c.push_back(label("Label5").in("Frame2").caption("姓名：").at(960, 240, 615, 255).backColor(SheetBack));
-    c.push_back(textBox("Text1").in("Frame2").at(1680, 240, 1215, 255).backColor(SheetBack));
+    c.push_back(textBox("Text1").in("Frame2").at(1680, 240, 1215, 255).backColor(SheetBack).borderless());
     c.push_back(line("Line1", 1560, 600, 2880, 600).in("Frame2").foreColor(0));
     c.push_back(label("Label6").in("Frame2").caption("准考证号：").at(4920, 240, 975, 375).backColor(SheetBack));
-    c.push_back(textBox("Text2").in("Frame2").at(6000, 240, 1335, 255).backColor(SheetBack));
+    c.push_back(textBox("Text2").in("Frame2").at(6000, 240, 1335, 255).backColor(SheetBack).borderless());
     c.push_back(line("Line2", 5880, 600, 7920, 600).in("Frame2").foreColor(0));
     c.push_back(button("Command2").in("Frame2").caption("交卷").at(g.submitLeft, 240, 855, 375)
                     .font_("宋体", 12, true).colouredFace(0x80FFFF));
@@ -102,7 +102,7 @@ ControlSpec blankLabel(const std::string& name, int blank, int left, int top, in
 }
 
 ControlSpec answerBox(const std::string& name, int left, int top, int width) {
-    return textBox(name).in("Frame4").at(left, top, width, 180).backColor(SheetBack).foreColor(0xFF0000);
+    return textBox(name).in("Frame4").at(left, top, width, 180).backColor(SheetBack).foreColor(0xFF0000).borderless();
 }
 
 ControlSpec underline(const std::string& name, int x1, int x2, int y) {

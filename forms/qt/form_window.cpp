@@ -1,4 +1,5 @@
 #include "forms/qt/form_window.h"
+#include "forms/qt/units.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -89,14 +90,19 @@ void FormWindow::refresh() {
 }
 
 void FormWindow::present() {
+    const std::uint64_t shows = form().showCount();
     if (!isVisible()) {
-        if (!shownBefore_ && form().windowLayout().centred) centre();
+        if (!shownBefore_) place();
         show();
         if (shownBefore_) raise();  // a new window opens on top anyway
         activateWindow();
         if (!shownBefore_) focusFirst();
         shownBefore_ = true;
+    } else if (shows != showsSeen_) {
+        raise();  // shown again while on screen: to the front
+        activateWindow();
     }
+    showsSeen_ = shows;
     if (form().focusRequest() != focusSeen_) {
         focusSeen_ = form().focusRequest();
         if (QWidget* w = widgetOf(form().focusTarget())) w->setFocus(Qt::OtherFocusReason);
@@ -111,6 +117,16 @@ void FormWindow::focusFirst() {
         if (!best || b->control().state().tabIndex < best->control().state().tabIndex) best = b.get();
     }
     if (best) best->widget()->setFocus(Qt::TabFocusReason);
+}
+
+void FormWindow::place() {
+    const forms::WindowLayout& l = form().windowLayout();
+    if (l.left >= 0 && l.top >= 0) {
+        const Scale scale = Scale::ofScreen();
+        move(scale.px(l.left), scale.px(l.top));
+    } else if (l.centred) {
+        centre();
+    }
 }
 
 void FormWindow::centre() {

@@ -41,6 +41,7 @@ protected:
 
 private:
     void focusFirst();
+    void place();  // where the layout puts it, else centred
     void centre();
     int menuHeight() const;
 
@@ -50,6 +51,7 @@ private:
     std::vector<std::unique_ptr<Binding>> bindings_;
     std::string caption_;
     bool shownBefore_ = false;
+    std::uint64_t showsSeen_ = 0;
     std::uint64_t focusSeen_ = 0;
 };
 

@@ -60,6 +60,14 @@ forms::Answer QtPlatform::messageBox(const forms::Message& m) {
         box.setDefaultButton(QMessageBox::Yes);
         break;
     }
+    if (m.defaultAnswer) {
+        switch (*m.defaultAnswer) {
+        case forms::Answer::Ok: box.setDefaultButton(QMessageBox::Ok); break;
+        case forms::Answer::Cancel: box.setDefaultButton(QMessageBox::Cancel); break;
+        case forms::Answer::Yes: box.setDefaultButton(QMessageBox::Yes); break;
+        case forms::Answer::No: box.setDefaultButton(QMessageBox::No); break;
+        }
+    }
     // The program speaks Chinese whatever the desktop's language.
     const std::pair<QMessageBox::StandardButton, const char*> kCaptions[] = {
         {QMessageBox::Ok, "确定"}, {QMessageBox::Cancel, "取消"}, {QMessageBox::Yes, "是(&Y)"}, {QMessageBox::No, "否(&N)"}};

@@ -46,6 +46,7 @@ protected:
     void apply(const forms::Control::State& s) override {
         QTextEdit* e = edit();
         e->setVerticalScrollBarPolicy(s.vScroll ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        e->setFrameShape(s.flat ? QFrame::NoFrame : QFrame::StyledPanel);
         e->setReadOnly(s.locked);
         // A locked box stays selectable.
         e->setTextInteractionFlags(s.locked ? Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard
@@ -99,6 +100,7 @@ protected:
     void apply(const forms::Control::State& s) override {
         QLineEdit* e = edit();
         e->setReadOnly(s.locked);
+        e->setFrame(!s.flat);
         e->setEchoMode(s.passwordChar.empty() ? QLineEdit::Normal : QLineEdit::Password);
         e->setAlignment(toQAlign(s.align) | Qt::AlignVCenter);
         setColors(e, QPalette::Base, toQColor(s.back), QPalette::Text, toQColor(s.fore));

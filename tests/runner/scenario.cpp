@@ -324,6 +324,17 @@ private:
         } else if (verb == "answer") {
             need(2);
             platform_.answers.push_back(answerNamed(w[1]));
+        } else if (verb == "setting") {
+            need(3);
+            platform_.settings[w[1]] = w[2];
+        } else if (verb == "fail") {
+            if (w.size() == 2 && w[1] == "launch") {
+                platform_.launchFails = true;
+            } else if (w.size() == 3 && w[1] == "folder") {
+                platform_.unwritableFolders.insert(w[2]);
+            } else {
+                throw StepError("fail launch | fail folder \"path\"");
+            }
         } else if (verb == "expect") {
             expect(w, quoted);
         } else {
@@ -363,6 +374,12 @@ private:
             for (auto& a : args) want += quote(a) + " ";
             for (auto& a : l.args) got += quote(a) + " ";
             if (want != got) throw StepError("arguments: expected " + want + "got " + got);
+            return;
+        }
+        if (subject == "workdir") {
+            if (w.size() != 3) throw StepError("expect workdir \"path\"");
+            if (platform_.launches.empty()) throw StepError("no program was started");
+            compare("working folder", str(w[2]), str(platform_.launches.back().workingDir));
             return;
         }
         if (subject == "address") {
