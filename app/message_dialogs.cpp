@@ -28,7 +28,8 @@ const Font kSystem{"", 0, false};
 
 const DialogLook kDialogs[] = {
     {"Form17", "报警", sys::ButtonFace, Border::Sizable, 3960, 1980,
-     "  考试时间还有最后5分钟！", 600, 480, 2895, 255,
+     // Wide enough for the whole line: at its drawn width the last characters wrapped out of sight.
+     "  考试时间还有最后5分钟！", 600, 480, 3255, 255,
      {"宋体", 12, false}, sys::ButtonText, Align::Left, false,
      "关闭窗口", 1200, 1320, 1455, 375, kSystem, ""},
     {"Form18", "考试结束", sys::ButtonFace, Border::Sizable, 4035, 1920,
