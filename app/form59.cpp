@@ -46,9 +46,9 @@ WindowLayout Form59::layout() const {
         line("Line2", 960, 3840, 960, 4800).foreColor(sys::WindowText),
         line("Line3", 960, 4800, 6360, 4800).foreColor(sys::WindowText),
         line("Line4", 6360, 3840, 6360, 4800).foreColor(sys::WindowText),
-        label("Label2").caption("Velmora网址：" + web).at(1560, 5160, 3615, 255).font_("宋体", 12)
+        label("Label2").caption("Velmora网址：" + web).at(1560, 5160, 3615, 255).font_("宋体", 12).underlined()
             .backColor(0x80C0FF).foreColor(0xC00000).tab(1),
-        label("Label5").caption("联系邮箱：" + mail).at(1560, 5760, 3615, 255).font_("宋体", 12)
+        label("Label5").caption("联系邮箱：" + mail).at(1560, 5760, 3615, 255).font_("宋体", 12).underlined()
             .backColor(0x80C0FF).foreColor(0xC00000).tab(2),
     };
     return w;

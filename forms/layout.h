@@ -51,6 +51,7 @@ struct Font {
     std::string face;  // empty: the window's font
     double size = 0;   // points; 0: the window's size
     bool bold = false;
+    bool underline = false;
 };
 
 struct ControlSpec {
@@ -87,11 +88,12 @@ struct ControlSpec {
     ControlSpec& idx(int i) { index = i; return *this; }
     ControlSpec& caption(std::string s) { text = std::move(s); return *this; }
     ControlSpec& font_(std::string face, double size, bool isBold = false) {
-        font = {std::move(face), size, isBold};
+        font = {std::move(face), size, isBold, font.underline};  // in either order with underlined()
         hasFont = true;
         return *this;
     }
     ControlSpec& size(double pt, bool isBold = false) { return font_("", pt, isBold); }
+    ControlSpec& underlined() { font.underline = true, hasFont = true; return *this; }
     ControlSpec& foreColor(Color c) { fore = c, hasFore = true; return *this; }
     ControlSpec& backColor(Color c) { back = c, hasBack = true; return *this; }
     ControlSpec& tab(int i) { tabIndex = i; return *this; }

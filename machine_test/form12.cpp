@@ -16,6 +16,7 @@ WindowLayout Form12::layout() const {
     w.clientWidth = 9240;
     w.clientHeight = 6660;
     w.border = Border::None;
+    w.left = 2505, w.top = 2505;
     w.picture = "machine_start";
     w.controls = {
         label("Label1").caption("退出系统").at(2160, 5880, 1095, 255).backColor(0xFFFF00).foreColor(0x000000)

@@ -32,6 +32,7 @@ WindowLayout Form14::layout() const {
     w.clientWidth = 9165;
     w.clientHeight = 6510;
     w.border = Border::None;
+    w.left = 2505, w.top = 2505;
     w.picture = "machine_login";
     w.controls = {
         textBox("Text1").at(4800, 2400, 2775, 495).backColor(0xC00000).foreColor(0xFFFFFF).size(15).tab(0),

@@ -18,6 +18,7 @@ WindowLayout Form15::layout() const {
     w.clientWidth = 9165;
     w.clientHeight = 6495;
     w.border = Border::None;
+    w.left = 2505, w.top = 2505;
     w.picture = "machine_notice";
     w.controls = {
         label("Label1").caption("开始答题并计时").at(3240, 6000, 2655, 255).backColor(0xC0C000)

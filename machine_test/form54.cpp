@@ -21,6 +21,7 @@ WindowLayout Form54::layout() const {
     w.clientWidth = 6705;
     w.clientHeight = 690;
     w.border = Border::None;
+    w.left = 3795, w.top = 0;  // at the top edge of the screen
     w.topmost = true;
     const Color blue = 0xFF0000;
     auto clockLabel = [&](const char* name, const char* caption, int left, int width, Align a) {

@@ -33,6 +33,7 @@ WindowLayout Form56::layout() const {
     w.clientWidth = 11535;
     w.clientHeight = 4920;
     w.border = Border::None;
+    w.left = 0, w.top = 0;
     w.controls = {
         label("Label1").caption("系统正在进行交卷处理，请稍候！").at(0, 360, 11415, 615).foreColor(0xC00000)
             .size(24, true),

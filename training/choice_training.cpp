@@ -47,6 +47,7 @@ WindowLayout ChoiceTraining::layout() const {
     w.clientHeight = k.clientHeight;
     w.border = k.border;
     w.centred = !k.placedBySystem;
+    w.left = k.left, w.top = k.top;
     w.picture = k.picture;
     ControlSpec analyse = button("Command1").caption("分析").font_("黑体", 10.5, true).colouredFace(0x0080FF).tab(k.tabs.analyse);
     if (k.analyseInQuestionFrame) analyse.in("Frame1").at(8640, 960, 975, 375);

@@ -29,6 +29,9 @@ struct ChoiceWindowKind {
     bool opensApplicationWindow;           // 应用题 switches to the application window (otherwise does nothing)
     bool setListShowsWindow;               // the set list has a click handler
     std::span<const ChoiceBank> banks;
+
+    // Place: twips on the screen; -1 leaves it to placedBySystem.
+    int left = -1, top = -1;
 };
 
 class ChoiceTraining : public forms::Form {

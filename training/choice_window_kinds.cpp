@@ -24,6 +24,7 @@ const ChoiceWindowKind kForm6 = {
     // A B C D, verdict, 返回, 分析, set list, type list, 下一题, 上一题, question
     {3, 2, 1, 0, 4, 5, 6, 7, 8, 9, 10, 11},
     kFirstChapters, "顺序结构", true, true, kFirstBanks,
+    1050, 825,
 };
 
 // Its own banks come later: until then every section is without set.

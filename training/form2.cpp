@@ -49,6 +49,7 @@ WindowLayout Form2::layout() const {
     w.clientWidth = 13125;
     w.clientHeight = 8325;
     w.border = Border::FixedSingle;
+    w.left = 240, w.top = 825;
     w.controls = {
         label("Label1").caption("   同步训练：你在学习每章节内容时，可利用本软件设计的习题进行同步训练，目的使你牢固掌握考试要求的知识和技能。")
             .at(120, 120, 12855, 735).font_("楷体_GB2312", 14.25, true).foreColor(0xFF0000).backColor(0x80C0FF),

@@ -11,6 +11,7 @@ WindowLayout Form9::layout() const {
     w.clientHeight = 3210;
     w.back = 0xC0E0FF;
     w.border = Border::FixedSingle;
+    w.left = 4050, w.top = 4335;
     w.controls = {
         // Empty at load: a question without analysis shows an empty box, not the control's name.
         textBox("Text1").at(120, 120, 5775, 2895).multi().readOnly().font_("宋体", 12).tab(0),

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "forms/qt/pictures.h"
+#include "forms/qt/units.h"
 
 namespace forms::qt {
 
@@ -30,7 +31,11 @@ void ContainerSurface::paintEvent(QPaintEvent*) {
     if (frame_) {
         paintFrame(p);
     } else if (!picture_.empty()) {
-        paintPicture(p, picture_, rect());
+        // Drawn once from the top left at its own size, scaled with the screen's
+        // resolution as the controls lying on it are.
+        const QSize own = pictureSize(picture_);
+        const Scale scale = Scale::ofScreen();
+        paintPicture(p, picture_, QRect(0, 0, scale.px(own.width() * 15), scale.px(own.height() * 15)));
     }
 }
 

@@ -26,6 +26,7 @@ QFont toQFont(const forms::Font& own, const forms::Font& window) {
     QFont f(installedFace(own.face.empty() ? window.face : own.face));
     f.setPointSizeF(own.size > 0 ? own.size : window.size);
     f.setBold(own.bold || (inherits && window.bold));
+    f.setUnderline(own.underline || (inherits && window.underline));
     // The stand-in faces carry no hints of their own: auto-hinting every CJK
     // glyph was most of the cost of painting the first window, for no visible gain.
     f.setHintingPreference(QFont::PreferNoHinting);

@@ -1,4 +1,4 @@
-// Model fonts (face name, points, bold) as installed Qt fonts.
+// Model fonts (face name, points, bold, underline) as installed Qt fonts.
 #pragma once
 
 #include <QFont>
