@@ -676,7 +676,7 @@ const BankEntry kBank[] = {
        "      return temp;\r\n"
        "  }",
        "第3处：char* get16(){\r\n"
-       "      int t=data,len=0;\r\n"
+       "      unsigned int t=data; int len=0;\r\n"
        "      char buf[33];\r\n"
        "      do\r\n"
        "      {\r\n"

@@ -250,11 +250,17 @@ const BankEntry kBank[] = {
        "注意: 请勿改动主函数."},
       {"void fun()\r\n"
        "{\r\n"
+       "    bool first=true;\r\n"
        "    for(int i=1;i<=4;i++)\r\n"
        "        for(int j=1;j<=4;j++)\r\n"
        "            for(int k=1;k<=4;k++)\r\n"
        "                if(i!=j && i!=k && j!=k)\r\n"
-       "                    cout<<i<<j<<k<<' ';\r\n"
+       "                {\r\n"
+       "                    if(!first)          //数与数之间用一个空格分隔\r\n"
+       "                        cout<<' ';\r\n"
+       "                    cout<<i<<j<<k;\r\n"
+       "                    first=false;\r\n"
+       "                }\r\n"
        "    cout<<endl;\r\n"
        "}"}}},
     {14,
@@ -698,7 +704,7 @@ const BankEntry kBank[] = {
        "注意：部分代码已经实现，请勿改动main( )函数代码。"},
       {"int fun(int n)\r\n"
        "{\r\n"
-       "    if(n==1)\r\n"
+       "    if(n<=1)\r\n"
        "    {\r\n"
        "        A[0]=1;\r\n"
        "        return 1;\r\n"

@@ -156,7 +156,7 @@ TEST(MachineTaskBank, EverySetAndKindHasItsStatedCounts) {
         {10, {13, 3, 6}, {2, 9, 4}, {"第1处：for(x=0;x<10;x++)", "void fun(int A[N],int n)", "第1处：virtual void fun()=0;"}},
         {11, {5, 7, 9}, {3, 15, 4}, {"第1处：avg+=vn[i];", "void fun(int A[N],int n)", "第1处：Rect(int l=0,int r=0,int t=0,int b=0)"}},
         {12, {8, 4, 6}, {3, 6, 5}, {"第1处：for(j=1;j<20-3*i;j++)", "void fun(int& x,int& y,int& z)", "第1处：  #define TRUE 1"}},
-        {13, {4, 4, 6}, {3, 9, 42}, {"第1处：int Swap(int& a,int& b)", "void fun()", "第1处：m_Len = 0;"}},
+        {13, {4, 4, 6}, {3, 15, 42}, {"第1处：int Swap(int& a,int& b)", "void fun()", "第1处：m_Len = 0;"}},
         {14, {3, 7, 8}, {3, 26, 23}, {"第1处：Cset::Cset()", "void fun(int s[],int e[],int a[],int m, int n)", "第1处：int year,month;"}},
         {15, {5, 3, 6}, {3, 31, 11}, {"第1处：virtual void move(int x,int y)", "int fun(int y,int m,int n)", "第1处：double real,image;"}},
         {16, {7, 3, 5}, {3, 11, 3}, {"第1处：Rect Rect2", "void fun()", "第1处：double distance; int revolve;"}},
