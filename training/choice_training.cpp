@@ -4,6 +4,7 @@
 
 #include "forms/application.h"
 #include "training/catalogue.h"
+#include "training/exercise_switch.h"
 #include "training/form2.h"
 
 namespace training {
@@ -22,10 +23,6 @@ constexpr const char* kRedoTip =
 constexpr const char* kChoice = "选择题";
 constexpr const char* kFillIn = "填空题";
 constexpr const char* kApplication = "应用题";
-
-void unloadIfPresent(Application& a, const char* name) {
-    if (Form* f = a.tryForm(name)) f->unload();
-}
 
 }  // namespace
 
@@ -156,53 +153,11 @@ void ChoiceTraining::Command1_Click() {
     analysis.show();
 }
 
+// 应用题 opens the application window only from the window whose kind says so.
 void ChoiceTraining::Combo3_Click() {
     const std::string picked = ctl("Combo3").text();
-    if (picked == kChoice) {
-        app().CurrentQuestion = 0;
-        show();
-    } else if (picked == kFillIn) {
-        openFillIn();
-    } else if (picked == kApplication && kind_.opensApplicationWindow) {
-        openApplication();
-    }
-}
-
-// Until the fill-in window is part of the program the switch leaves everything as it is.
-void ChoiceTraining::openFillIn() {
-    Form* fillIn = app().tryForm("Form5");
-    if (!fillIn) return;
-    app().CurrentQuestion = 0;
-    fillIn->show();
-    fillIn->ctl("Label6").setCaption(ctl("Label3").caption());
-    fillIn->ctl("Label3").setCaption(ctl("Label4").caption());
-    fillIn->ctl("Text2").setAlignment(Align::Center);
-    fillIn->ctl("Text2").setText("请单击“下一题”按钮开始做填空题");
-    fillIn->ctl("Combo3").setText(kFillIn);
-    Control& sets = fillIn->ctl("List1");
-    sets.clear();
-    sets.addItem("共一套");
-    sets.setListIndex(0);
-    fillIn->ctl("Text1").setText("");
-    hide();
-    unloadIfPresent(app(), "Form7");
-    unloadIfPresent(app(), "Form8");
-}
-
-// The application window holds no set for this syllabus: selecting its first
-// item finds none and does nothing.
-void ChoiceTraining::openApplication() {
-    Form* exercise = app().tryForm("Form8");
-    if (!exercise) return;
-    app().CurrentQuestion = 0;
-    exercise->show();
-    exercise->ctl("Combo3").setText(kApplication);
-    exercise->ctl("Label3").setCaption(ctl("Label3").caption());
-    exercise->ctl("Label4").setCaption(ctl("Label4").caption());
-    exercise->ctl("List1").setListIndex(0);
-    hide();
-    unloadIfPresent(app(), "Form5");
-    unloadIfPresent(app(), "Form7");
+    if (picked == kApplication && !kind_.opensApplicationWindow) return;
+    switchExercise(*this, picked);
 }
 
 void ChoiceTraining::List1_Click() {

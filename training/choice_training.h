@@ -55,8 +55,6 @@ private:
     const ChoiceSet* currentSet();
     const ChoiceQuestion* currentQuestion();
     void showTip(const char* text);
-    void openFillIn();
-    void openApplication();
 
     const ChoiceWindowKind& kind_;
 };
