@@ -27,7 +27,7 @@ const FillInSet* findFillInSet(std::span<const FillInBank> banks, std::string_vi
 
 std::string composeAnalysis(const FillInQuestion& q, const std::string& typed, Break first) {
     std::string text = "你输入的答案是：" + typed + breakText(first) + "正确答案是：" + q.answer;
-    for (const Piece& p : q.further) text += std::string(breakText(p.before)) + p.text;
+    for (const Note& p : q.notes) text += std::string(breakText(p.before)) + p.text;
     return text;
 }
 

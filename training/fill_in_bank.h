@@ -1,6 +1,6 @@
 // Fill-in questions as constant data: one bank per chapter, one set per
 // section. A question holds its stem and its analysis row: the key and the
-// further pieces that 评析 shows beside the typed answer. Nothing here grades.
+// notes that 评析 shows beside the typed answer. Nothing here grades.
 #pragma once
 
 #include <initializer_list>
@@ -15,7 +15,7 @@ namespace training {
 // The two line breaks the analysis rows use between their parts.
 enum class Break { CrLf, LfLf };
 
-struct Piece {
+struct Note {
     Break before;
     const char* text;  // may be empty or a single blank: shown as stored
 };
@@ -25,7 +25,7 @@ struct FillInQuestion {
     Lines stem;   // one source line per line of a listing
     Break first;  // between the typed answer and the key line
     const char* answer;  // what follows "正确答案是：" in the key line
-    std::initializer_list<Piece> further;
+    std::initializer_list<Note> notes;
 };
 
 struct FillInSet {
@@ -52,7 +52,7 @@ const FillInSet* findFillInSet(std::span<const FillInBank> banks, std::string_vi
                                std::string_view section);
 
 // "你输入的答案是：", the typed answer as typed, the first break, the key line,
-// then every further piece after its own break; nothing at the end.
+// then every note after its own break; nothing at the end.
 std::string composeAnalysis(const FillInQuestion& q, const std::string& typed, Break first);
 
 }  // namespace training

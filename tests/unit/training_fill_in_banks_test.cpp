@@ -24,8 +24,8 @@ struct Row {
     const char* blanks;            // one letter per question
     std::vector<int> lines;        // per question
     Break first;                   // first break of every analysis row of the section
-    std::vector<const char*> further;  // per question: "p" one paragraph, "b" one blank, "e" empty,
-                                       // otherwise the breaks before each piece, L = LF LF, C = CR LF
+    std::vector<const char*> notes;  // per question: "p" one paragraph, "b" one blank, "e" empty,
+                                     // otherwise the breaks before each note, L = LF LF, C = CR LF
 };
 
 const char* const P = "p";
@@ -227,7 +227,7 @@ TEST(FillInBanks, QuotedStemsAreHeldCharacterForCharacter) {
     EXPECT_EQ(linesOf(*findFillInSet(fillInBanks(), "数组、指针与引用", "指针")->question(3))[11], "    *n=(       );");
 }
 
-TEST(FillInBanks, AnalysisRowsHaveTheirBreaksAndPieces) {
+TEST(FillInBanks, AnalysisRowsHaveTheirBreaksAndNotes) {
     for (const Row& r : rows()) {
         const FillInSet* set = findFillInSet(fillInBanks(), r.chapter, r.section);
         ASSERT_NE(set, nullptr);
@@ -236,12 +236,12 @@ TEST(FillInBanks, AnalysisRowsHaveTheirBreaksAndPieces) {
             const FillInQuestion& q = *set->question(k);
             EXPECT_EQ(q.first, r.first);
             EXPECT_STRNE(q.answer, "");
-            const std::string shape = r.further[static_cast<size_t>(k - 1)];
-            std::vector<Piece> pieces(q.further.begin(), q.further.end());
+            const std::string shape = r.notes[static_cast<size_t>(k - 1)];
+            std::vector<Note> notes(q.notes.begin(), q.notes.end());
             if (shape == "p" || shape == "b" || shape == "e") {
-                ASSERT_EQ(pieces.size(), 1u);
-                EXPECT_EQ(pieces[0].before, Break::LfLf);
-                const std::string text = pieces[0].text;
+                ASSERT_EQ(notes.size(), 1u);
+                EXPECT_EQ(notes[0].before, Break::LfLf);
+                const std::string text = notes[0].text;
                 if (shape == "b") {
                     EXPECT_EQ(text, " ");
                 } else if (shape == "e") {
@@ -251,10 +251,10 @@ TEST(FillInBanks, AnalysisRowsHaveTheirBreaksAndPieces) {
                 }
                 continue;
             }
-            ASSERT_EQ(pieces.size(), shape.size());
+            ASSERT_EQ(notes.size(), shape.size());
             for (size_t i = 0; i < shape.size(); ++i) {
-                EXPECT_EQ(pieces[i].before, shape[i] == 'L' ? Break::LfLf : Break::CrLf) << i;
-                EXPECT_GT(std::string(pieces[i].text).size(), 1u) << i;
+                EXPECT_EQ(notes[i].before, shape[i] == 'L' ? Break::LfLf : Break::CrLf) << i;
+                EXPECT_GT(std::string(notes[i].text).size(), 1u) << i;
             }
         }
     }
