@@ -1,6 +1,7 @@
 // The two single-choice training windows: what sets them apart.
 #include "forms/application.h"
 #include "training/choice_banks/banks.h"
+#include "training/choice_banks/second_banks.h"
 #include "training/choice_training.h"
 
 namespace training {
@@ -16,6 +17,12 @@ constexpr ChoiceBank kFirstBanks[] = {
     banks::cppOverview, banks::dataTypes, banks::controlStructures, banks::arraysPointers, banks::functions,
 };
 
+constexpr ChoiceBank kSecondBanks[] = {
+    banks::classesObjects, banks::inheritance,       banks::operatorOverloading, banks::templates,
+    banks::streams,        banks::dataStructures,    banks::programmingBasics,   banks::softwareEngineering,
+    banks::databaseDesign,
+};
+
 // The scroll-bar colour of the system scheme.
 constexpr Color kScrollBarColour = 0x80000000;
 
@@ -27,11 +34,10 @@ const ChoiceWindowKind kForm6 = {
     1050, 825,
 };
 
-// Its own banks come later: until then every section is without set.
 const ChoiceWindowKind kForm47 = {
     10095, 6555, Border::Sizable, true, "tile15", sys::ButtonFace, true,
     {6, 7, 8, 9, 5, 4, 10, 3, 2, 1, 0, 11},
-    kOtherChapters, "运算符函数", false, false, {},
+    kOtherChapters, "运算符函数", false, false, kSecondBanks,
 };
 
 struct Registered {
