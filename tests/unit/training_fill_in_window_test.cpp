@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "app/module1.h"
 #include "forms/application.h"
@@ -42,7 +43,7 @@ const ExerciseSet kOperationSets[] = {
     {"第二套", {"1.用条件运算符求a和b中的较大者"}, {}, {}, {}},
 };
 const ExerciseSection kOperations[] = {
-    {"数据类型、运算符和表达式", "运算符和表达式", {"选择题", "填空题", "操作题"}, kOperationSets},
+    {"数据类型、运算符和表达式", "运算符和表达式", {"选择题", "填空题", "操作题", "应用题"}, kOperationSets},
 };
 
 const ExerciseSet kApplicationSets[] = {
@@ -50,6 +51,7 @@ const ExerciseSet kApplicationSets[] = {
 };
 const ExerciseSection kApplications[] = {
     {"基本控制结构", "顺序结构", {"选择题", "填空题", "应用题"}, kApplicationSets},
+    {"数据类型、运算符和表达式", "运算符和表达式", {"选择题", "填空题", "操作题", "应用题"}, {}},
 };
 
 class FillIn : public ::testing::Test {
@@ -251,7 +253,7 @@ TEST_F(FillIn, OperationWindowShowsTheTasksAndHintsOfItsTable) {
     pick("Form5", "Combo3", "操作题");
     Form& w = app.form("Form7");
     ASSERT_TRUE(w.shownState());
-    EXPECT_EQ(w.ctl("Combo3").listCount(), 3);
+    EXPECT_EQ(w.ctl("Combo3").listCount(), 4);
     EXPECT_EQ(w.ctl("Combo3").text(), "操作题");
     EXPECT_EQ(w.ctl("List1").listCount(), 2);
     EXPECT_EQ(w.ctl("List1").listIndex(), 0);
@@ -313,6 +315,65 @@ TEST_F(FillIn, ApplicationWindowShowsTheExerciseSolutionAndPicturesOfItsTable) {
     pick("Form5", "Combo3", "应用题");
     EXPECT_TRUE(w.shownState());
     EXPECT_FALSE(app.form("Form5").shownState());
+}
+
+// The switches of the operation and application windows, which only a table
+// with kinds for the section lets the user reach.
+TEST_F(FillIn, EveryExerciseWindowSwitchesToEveryKind) {
+    withFixtureTables();
+    struct Step {
+        const char* from;
+        const char* kind;
+        const char* to;
+        std::vector<const char*> unloaded;
+    };
+    const Step steps[] = {
+        {"Form5", "操作题", "Form7", {"Form6", "Form8"}},
+        {"Form7", "操作题", "Form7", {"Form6", "Form8"}},
+        {"Form7", "应用题", "Form8", {"Form5", "Form6"}},
+        {"Form8", "应用题", "Form8", {"Form5", "Form6"}},
+        {"Form8", "操作题", "Form7", {"Form5", "Form6"}},
+        {"Form7", "选择题", "Form6", {"Form5", "Form8"}},
+        {"Form6", "填空题", "Form5", {"Form7", "Form8"}},
+        {"Form5", "操作题", "Form7", {"Form6", "Form8"}},
+        {"Form7", "填空题", "Form5", {"Form6", "Form8"}},
+        {"Form5", "操作题", "Form7", {"Form6", "Form8"}},
+        {"Form7", "应用题", "Form8", {"Form5", "Form6"}},
+        {"Form8", "选择题", "Form6", {"Form5", "Form7"}},
+        {"Form6", "填空题", "Form5", {"Form7", "Form8"}},
+        {"Form5", "操作题", "Form7", {"Form6", "Form8"}},
+        {"Form7", "应用题", "Form8", {"Form5", "Form6"}},
+        {"Form8", "填空题", "Form5", {"Form6", "Form7"}},
+    };
+    struct Labels {
+        const char* window;
+        const char* chapter;
+        const char* section;
+    };
+    const Labels labels[] = {
+        {"Form5", "Label6", "Label3"}, {"Form6", "Label3", "Label4"}, {"Form7", "Label5", "Label4"}, {"Form8", "Label3", "Label4"},
+    };
+    auto labelsOf = [&](const std::string& window) {
+        for (const Labels& l : labels)
+            if (window == l.window) return l;
+        return Labels{};
+    };
+    openFillIn("数据类型、运算符和表达式", "运算符和表达式");
+    for (const Step& s : steps) {
+        SCOPED_TRACE(std::string(s.from) + " " + s.kind);
+        app.CurrentQuestion = 3;
+        pick(s.from, "Combo3", s.kind);
+        Form& to = app.form(s.to);
+        EXPECT_TRUE(to.shownState());
+        EXPECT_EQ(app.CurrentQuestion, 0);
+        EXPECT_EQ(to.ctl("Combo3").text(), s.kind);
+        EXPECT_EQ(to.ctl(labelsOf(s.to).chapter).caption(), "数据类型、运算符和表达式");
+        EXPECT_EQ(to.ctl(labelsOf(s.to).section).caption(), "运算符和表达式");
+        if (std::string(s.from) != s.to) {
+            EXPECT_FALSE(app.form(s.from).shownState());
+        }
+        for (const char* name : s.unloaded) EXPECT_FALSE(app.form(name).isLoaded()) << name;
+    }
 }
 
 TEST_F(FillIn, ExerciseWindowsWithoutAnEntryFindNothing) {
