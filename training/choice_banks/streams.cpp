@@ -32,7 +32,7 @@ constexpr ChoiceQuestion kConcept[] = {
      'A',
      {"    在I/O流类库中，ios是流类的基类，istream和ostream都以虚基类的方式从ios派生，iostream又同时从istream和ostream派生，这样iostream中只有一份ios的成员。因此A）选项正确。"}},
     {5,
-     {" 5.C++源文件中包含的输入输出头文件中，用cin和cout进行标准输入输出时必须包含的是（）。"},
+     {" 5.C++源文件中包含的输入输出头文件决定了程序能使用的输入输出功能，使用cin和cout进行输入输出时必须包含的头文件是（）。"},
      {"(A) stdio.h", "(B) math.h", "(C) iostream.h", "(D) string.h"},
      'C',
      {"    C++的I/O流类库中，标准输入流对象cin和标准输出流对象cout都在头文件iostream.h中说明，使用它们进行输入输出时必须包含该头文件。stdio.h是C语言标准输入输出函数的头文件，math.h是数学函数的头文件，string.h是字符串处理函数的头文件。"}},
