@@ -187,7 +187,8 @@ void Control::setListIndex(int i) {
     Control& c = live();
     if (i < 0 || i >= static_cast<int>(c.s_.items.size())) return;
     c.s_.listIndex = i;
-    if (c.kind_ == Kind::Combo) c.s_.text = c.s_.items[static_cast<size_t>(i)];
+    // A combo box's text takes the item; a list box's text reads the selected item.
+    if (c.kind_ == Kind::Combo || c.kind_ == Kind::List) c.s_.text = c.s_.items[static_cast<size_t>(i)];
     c.changed();
     owner_.raise(Event::Click, c.name_, c.index_);
 }
@@ -201,15 +202,19 @@ void Control::removeItem(int i) {
     Control& c = live();
     if (i < 0 || i >= static_cast<int>(c.s_.items.size())) return;
     c.s_.items.erase(c.s_.items.begin() + i);
-    if (c.s_.listIndex == i) c.s_.listIndex = -1;
-    else if (c.s_.listIndex > i) --c.s_.listIndex;
+    if (c.s_.listIndex == i) {
+        c.s_.listIndex = -1;
+        if (c.kind_ == Kind::List) c.s_.text.clear();
+    } else if (c.s_.listIndex > i) {
+        --c.s_.listIndex;
+    }
     c.changed();
 }
 void Control::clear() {
     Control& c = live();
     c.s_.items.clear();
     c.s_.listIndex = -1;
-    if (c.kind_ == Kind::Combo) c.s_.text.clear();
+    if (c.kind_ == Kind::Combo || c.kind_ == Kind::List) c.s_.text.clear();
     c.changed();
 }
 

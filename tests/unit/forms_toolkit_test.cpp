@@ -200,7 +200,11 @@ TEST_F(World, ListIndexFromCodeFiresClickOnlyForAnItem) {
     list.setListIndex(2);   // past the end: ignored
     list.setListIndex(-3);  // ignored
     EXPECT_EQ(list.listIndex(), 1);
+    EXPECT_EQ(list.text(), "b");  // a list box's text is its selected item
     EXPECT_EQ(p.events, std::vector<std::string>{"List1 1"});
+    list.removeItem(1);
+    EXPECT_EQ(list.listIndex(), -1);
+    EXPECT_EQ(list.text(), "");
 }
 
 TEST_F(World, ComboTextWritesAndTypingFireNothingButAPickDoes) {
