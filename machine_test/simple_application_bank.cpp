@@ -196,8 +196,8 @@ const BankEntry kBank[] = {
        "}"}}},
     {10,
      {{"请使用“答题”菜单或使用VC.6.0打开考生文件夹下的工程proj2_10，此工程包含一个源程序文件main.cpp。阅读下列函数说明和代码，完成空出部分程序。函数fun(intA[N],int n)实现的功能是将数组的内容进行一次重新排序。排序的方法是：给定n,则下标为i的数字与下标为(i+n)%N的数字交换。从0开始，交换N次，则最后的内容为排序后的结果。",
-       // As listed: swapping N times, from index 0, as the rule says, gives {3,1,2,5,4}.
-       "如果：A[5]={1,2,3,4,5},n=3, 则结果：A[5]={3,1,4,5,2}。",
+       // Swapping N times, from index 0, as the rule says, gives {3,1,2,5,4}.
+       "如果：A[5]={1,2,3,4,5},n=3, 则结果：A[5]={3,1,2,5,4}。",
        "注意: 不能修改其他代码."},
       {"void fun(int A[N],int n)\r\n"
        "{\r\n"
@@ -244,8 +244,8 @@ const BankEntry kBank[] = {
        "    if(y>z){t=y;y=z;z=t;} /*交换z，y的值*/"}}},
     {13,
      {{"请使用“答题”菜单或使用VC.6.0打开考生文件夹下的工程proj2_13，此工程包含一个源程序文件main.cpp。阅读下列函数说明和代码。函数fun()的功能是将1、2、3、4四个数字，组成互不相同且无重复数字的三位数，并将这些数输出到屏幕，输出的内容如下：",
-       // As listed: 231 is missing, though the rule asks for all 24 numbers.
-       "123 124 132 134 142 143 213 214 234 241 243 312 314 321 324 341 342 412 413 421 423 431 432",
+       // All 24 numbers: 231 was missing from the listing.
+       "123 124 132 134 142 143 213 214 231 234 241 243 312 314 321 324 341 342 412 413 421 423 431 432",
        "将函数fun()补充完整。",
        "注意: 请勿改动主函数."},
       {"void fun()\r\n"
@@ -268,8 +268,8 @@ const BankEntry kBank[] = {
        "例如:",
        "   e[]={1,3,5,6,8,9},m是数组e的长度，即为6。",
        "   a[]={2,4,5,7,11},n是数组a的长度，即为5。",
-       // As listed: one of the two 5s is missing; the merge keeps all m+n numbers.
-       "则执行的结果为：s [] = 1, 2, 3, 4, 5, 6, 7, 8, 9, 11",
+       // e and a share a 5, and s holds all m+n numbers.
+       "则执行的结果为：s [] = 1, 2, 3, 4, 5, 5, 6, 7, 8, 9, 11",
        "补充函数fun(int s[],int e[],int a[],int m ,int n)，使之实现上述要求。",
        "注意: 请勿改动主函数."},
       {"void fun(int s[],int e[],int a[],int m, int n)\r\n"
@@ -438,8 +438,8 @@ const BankEntry kBank[] = {
     {21,
      {{"请使用“答题”菜单或使用VC.6.0打开考生文件夹下的工程proj2_21，此工程包含一个源程序文件main.cpp。阅读下列函数说明和代码，补充空出的代码。函数fun()完成功能是：两个球队进行比赛，各出三人。甲队为a、b、c三人，乙队为x、y、三人。已经抽签决定比赛名单。有人向队员打听比赛的名单。a说他不和x比，c说他不和x、z比，请编程序找出三队赛手的名单。",
        "输出:",
-       // As listed: "z-y" stands for c-y.
-       "a-z   b-x  z-y",
+       // c plays y: the listing had z for c.
+       "a-z   b-x  c-y",
        "注意：部分代码已经实现，请勿改动main()函数。"},
       {"void fun()\r\n"
        "{\r\n"

@@ -1,7 +1,9 @@
 // The task bank's record, its lookup and the texts built from it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -271,29 +273,57 @@ TEST(MachineTaskBank, ComprehensiveStepsNameThePlacesTheirAnswersFill) {
     EXPECT_EQ(taskOf(39, TaskKind::ComprehensiveApplication).answerLines[2], "第3处：int year,month,day;");
 }
 
-// Listed results are shown as the exam material gives them, even where they
-// disagree with the rule of their task; the reference answers follow the rule.
-TEST(MachineTaskBank, ListedResultsStayAsGiven) {
-    // Basic set 10: ten lines of two address columns, then the explanation line.
-    EXPECT_EQ(line(10, TaskKind::BasicOperation, 2), "006AFDCC 0   006AFD78 9");
-    EXPECT_EQ(line(10, TaskKind::BasicOperation, 6), "006AFDDC 4   006AFD8F 5");
-    EXPECT_EQ(line(10, TaskKind::BasicOperation, 11), "006AFDEF 9    006AFD9F 0");
-    EXPECT_TRUE(line(10, TaskKind::BasicOperation, 12).starts_with("006AFDCC~006AFDEF "));
+// The listed results agree with the rules their tasks state.
+TEST(MachineTaskBank, ListedResultsFollowTheRulesOfTheirTasks) {
+    // Basic set 10: ten lines of two address columns, each column stepping by 4.
+    std::vector<unsigned> ints, floats;
+    for (int n = 2; n <= 11; ++n) {
+        std::istringstream in{std::string(line(10, TaskKind::BasicOperation, n))};
+        unsigned a = 0, b = 0;
+        int x = 0, y = 0;
+        in >> std::hex >> a >> std::dec >> x >> std::hex >> b >> std::dec >> y;
+        EXPECT_EQ(x, n - 2);
+        EXPECT_EQ(y, 11 - n);
+        ints.push_back(a);
+        floats.push_back(b);
+    }
+    for (size_t i = 1; i < ints.size(); ++i) {
+        EXPECT_EQ(ints[i] - ints[i - 1], 4u) << i;
+        EXPECT_EQ(floats[i] - floats[i - 1], 4u) << i;
+    }
+    EXPECT_TRUE(line(10, TaskKind::BasicOperation, 12).starts_with("006AFDCC~006AFDF0 "));
 
-    // Simple set 10: the rule (N swaps from index 0) gives {3,1,2,5,4}; the listing says otherwise.
-    EXPECT_EQ(line(10, TaskKind::SimpleApplication, 2), "如果：A[5]={1,2,3,4,5},n=3, 则结果：A[5]={3,1,4,5,2}。");
-    EXPECT_NE(taskOf(10, TaskKind::SimpleApplication).answerLines[0].find("for(int i=0;i<N;i++)"), std::string_view::npos);
+    // Simple set 10: element i swaps with element (i+n)%N, for i from 0, N times.
+    int a[5] = {1, 2, 3, 4, 5};
+    for (int i = 0; i < 5; ++i) std::swap(a[i], a[(i + 3) % 5]);
+    std::string result;
+    for (int v : a) result += (result.empty() ? "" : ",") + std::to_string(v);
+    EXPECT_EQ(line(10, TaskKind::SimpleApplication, 2), "如果：A[5]={1,2,3,4,5},n=3, 则结果：A[5]={" + result + "}。");
 
-    // Simple set 13: 23 numbers listed (231 missing); the answer prints all 24.
-    EXPECT_EQ(line(13, TaskKind::SimpleApplication, 2),
-              "123 124 132 134 142 143 213 214 234 241 243 312 314 321 324 341 342 412 413 421 423 431 432");
+    // Simple set 13: every three-digit number of distinct digits from 1 to 4.
+    std::string numbers;
+    for (int i = 1; i <= 4; ++i)
+        for (int j = 1; j <= 4; ++j)
+            for (int k = 1; k <= 4; ++k)
+                if (i != j && i != k && j != k) numbers += (numbers.empty() ? "" : " ") + std::to_string(i * 100 + j * 10 + k);
+    EXPECT_EQ(line(13, TaskKind::SimpleApplication, 2), numbers);
 
-    // Simple set 14: one 5 listed; the merge keeps both.
-    EXPECT_EQ(line(14, TaskKind::SimpleApplication, 5), "则执行的结果为：s [] = 1, 2, 3, 4, 5, 6, 7, 8, 9, 11");
+    // Simple set 14: the merge keeps all m + n numbers.
+    const int e[] = {1, 3, 5, 6, 8, 9}, b[] = {2, 4, 5, 7, 11};
+    int s[11];
+    std::merge(std::begin(e), std::end(e), std::begin(b), std::end(b), s);
+    std::string merged;
+    for (int v : s) merged += (merged.empty() ? "" : ", ") + std::to_string(v);
+    EXPECT_EQ(line(14, TaskKind::SimpleApplication, 5), "则执行的结果为：s [] = " + merged);
 
-    // Simple set 21: "z-y" as listed; the answer prints c-y.
-    EXPECT_EQ(line(21, TaskKind::SimpleApplication, 3), "a-z   b-x  z-y");
-    EXPECT_NE(taskOf(21, TaskKind::SimpleApplication).answerLines[0].find("  c-"), std::string_view::npos);
+    // Simple set 21: a does not play x, c plays neither x nor z.
+    std::string opponents = "xyz";
+    std::string found;
+    do
+        if (opponents[0] != 'x' && opponents[2] != 'x' && opponents[2] != 'z')
+            found = std::string("a-") + opponents[0] + "   b-" + opponents[1] + "  c-" + opponents[2];
+    while (std::next_permutation(opponents.begin(), opponents.end()));
+    EXPECT_EQ(line(21, TaskKind::SimpleApplication, 3), found);
 }
 
 // Comprehensive set 1: a name in ten columns, the height, six blanks, the age;
