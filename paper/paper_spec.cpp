@@ -8,6 +8,15 @@ bool Blank::multiLine() const {
     return false;
 }
 
+std::vector<QuestionText> inPlaceOrder(std::initializer_list<std::vector<QuestionText> (*)()> parts) {
+    std::vector<QuestionText> all;
+    for (auto part : parts) {
+        std::vector<QuestionText> p = part();
+        all.insert(all.end(), std::make_move_iterator(p.begin()), std::make_move_iterator(p.end()));
+    }
+    return all;
+}
+
 std::string composeQuestionText(const std::vector<std::string>& lines) {
     std::string text;
     for (size_t i = 0; i < lines.size(); ++i) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -102,6 +103,9 @@ inline constexpr forms::Color SheetAnsweredColour = 0xFFFFFF;
 inline constexpr forms::Color SheetUnansweredColour = 0xFF80FF;
 inline constexpr forms::Color BubbleChosenColour = 0;
 inline constexpr forms::Color BubbleClearColour = 0xFF80FF;
+
+// A paper's question records, gathered from the files that hold them in place order.
+std::vector<QuestionText> inPlaceOrder(std::initializer_list<std::vector<QuestionText> (*)()> parts);
 
 // Joins a question's lines with CR LF, none after the last.
 std::string composeQuestionText(const std::vector<std::string>& lines);

@@ -20,14 +20,8 @@ QuestionText fillIn(std::vector<std::string> lines) { return {std::move(lines), 
 
 // In place order: choice questions 1 to 35, then fill-in questions 1 to 13.
 const std::vector<QuestionText>& questions() {
-    static const std::vector<QuestionText> q = [] {
-        std::vector<QuestionText> v;
-        for (auto part : {choiceQuestions1To12, choiceQuestions13To24, choiceQuestions25To35, fillInQuestions}) {
-            std::vector<QuestionText> p = part();
-            v.insert(v.end(), std::make_move_iterator(p.begin()), std::make_move_iterator(p.end()));
-        }
-        return v;
-    }();
+    static const std::vector<QuestionText> q =
+        inPlaceOrder({choiceQuestions1To12, choiceQuestions13To24, choiceQuestions25To35, fillInQuestions});
     return q;
 }
 

@@ -2,36 +2,13 @@
 // entries refer to the paper's own question texts; the few that show a
 // question otherwise say how.
 #include "paper/p02/paper02.h"
+#include "paper/review_entries.h"
 
 namespace paper::p02 {
 
 namespace {
 
-ReviewEntry choice(std::string key, std::vector<std::string> analysis = {}) {
-    ReviewEntry e;
-    e.answer = {"正确答案：" + key};
-    e.analysis = std::move(analysis);
-    return e;
-}
-
-ReviewEntry blank(int n, std::vector<std::string> answer, std::vector<std::string> analysis = {}) {
-    ReviewEntry e;
-    answer.front() = "[" + std::to_string(n) + "]题正确答案：" + answer.front();
-    e.answer = std::move(answer);
-    e.analysis = std::move(analysis);
-    return e;
-}
-
-ReviewEntry own(std::vector<std::string> lines, ReviewEntry e) {
-    e.source = ReviewEntry::Source::Own;
-    e.own = std::move(lines);
-    return e;
-}
-
-ReviewEntry numbered(std::string number, ReviewEntry e) {
-    e.number = std::move(number);
-    return e;
-}
+using namespace review;
 
 // Question 35 as the review stores it: its first option line opens with a
 // blank where the paper's has the bracket of "(A)".

@@ -2,38 +2,14 @@
 // entry refers to the paper's own question texts; the few that number a
 // question otherwise or lay it out otherwise say so.
 #include "paper/p03/paper03.h"
+#include "paper/review_entries.h"
 
 namespace paper::p03 {
 
 namespace {
 
 using Source = ReviewEntry::Source;
-
-ReviewEntry choice(std::string key, std::vector<std::string> analysis = {}) {
-    ReviewEntry e;
-    e.answer = {"正确答案：" + key};
-    e.analysis = std::move(analysis);
-    return e;
-}
-
-ReviewEntry blank(int n, std::vector<std::string> answer, std::vector<std::string> analysis = {}) {
-    ReviewEntry e;
-    answer.front() = "[" + std::to_string(n) + "]题正确答案：" + answer.front();
-    e.answer = std::move(answer);
-    e.analysis = std::move(analysis);
-    return e;
-}
-
-ReviewEntry own(std::vector<std::string> lines, ReviewEntry e) {
-    e.source = Source::Own;
-    e.own = std::move(lines);
-    return e;
-}
-
-ReviewEntry numbered(std::string number, ReviewEntry e) {
-    e.number = std::move(number);
-    return e;
-}
+using namespace review;
 
 std::vector<ReviewEntry> build() {
     return {
