@@ -8,7 +8,10 @@ namespace {
 
 constexpr FillInBank kBanks[] = {
     fill_in_banks::cppOverview, fill_in_banks::dataTypes, fill_in_banks::controlStructures,
-    fill_in_banks::arraysPointers, fill_in_banks::functions,
+    fill_in_banks::arraysPointers, fill_in_banks::functions, fill_in_banks::classesObjects,
+    fill_in_banks::inheritance, fill_in_banks::operatorOverloading, fill_in_banks::templates,
+    fill_in_banks::streams, fill_in_banks::dataStructures, fill_in_banks::programmingBasics,
+    fill_in_banks::softwareEngineering, fill_in_banks::databaseDesign,
 };
 
 const char* breakText(Break b) { return b == Break::CrLf ? "\r\n" : "\n\n"; }
