@@ -14,7 +14,7 @@ constexpr const char* kChapter = "数据结构与算法";
 constexpr FillInQuestion kAlgorithms[] = {
     {1, {"   1.算法的基本要素包括两个方面：一是（），二是（）。"}, CrLf, "对数据对象的运算和操作、算法的控制结构",
      {{LfLf, " "}}},
-    {2, {"   2.算法的复杂度主要包括（）和（）。"}, CrLf, "时间复杂度、空间复杂度", {{LfLf, " "}}},
+    {2, {"   2.算法执行过程中所需要的基本运算次数称为算法的（），所需要的存储空间称为算法的（）。"}, CrLf, "时间复杂度、空间复杂度", {{LfLf, " "}}},
 };
 
 constexpr FillInQuestion kBasics[] = {

@@ -13,7 +13,7 @@ constexpr FillInQuestion kOperatorFunctions[] = {
     {1, {"1.设x、y、z是类A的对象，类A中将运算符-重载为成员函数，则语句x=y.operator-(z);还可以写成（）。"}, CrLf, "x=y-z;",
      {{LfLf, "  本题考核运算符函数的两种调用方式。"}}},
     {2, {"2.运算符函数的函数名是由关键字（）和其后要重载的运算符组成的。"}, LfLf, "operator", {}},
-    {3, {"3.把双目运算符重载为类的成员函数时，运算符函数的参数表中有（）个参数."}, LfLf, "1", {}},
+    {3, {"3.把双目运算符重载为类的成员函数时，运算符函数的参数表中有（）个参数."}, LfLf, "1（或一）", {}},
 };
 
 // The second fragment declares "int imag:" with a colon: part of the question as set.
