@@ -70,8 +70,8 @@ void addHeadRow(std::vector<ControlSpec>& c, const PanelGeometry& g) {
 // Numbers with their bubble columns: 1-29 in the first row, 30-35 in the second.
 void addChoiceGrid(std::vector<ControlSpec>& c, const PanelGeometry& g) {
     for (int k = 1; k <= 35; ++k) {
-        const std::string number = "Label" + std::to_string(k <= 30 ? k + 7 : k + 11);
-        const std::string bubbles = "Label" + std::to_string(k <= 4 ? k + 37 : k + 72);
+        const std::string number = choiceNumberLabel(k);
+        const std::string bubbles = bubbleArray(k);
         int left, width;
         bool right = k >= 10;
         if (k <= 9) left = 240 + 240 * (k - 1), width = 240;
@@ -83,13 +83,27 @@ void addChoiceGrid(std::vector<ControlSpec>& c, const PanelGeometry& g) {
         if (right) n.alignment(Align::Right);
         c.push_back(n);
         static const char* letters[] = {"[A]", "[B]", "[C]", "[D]"};
-        for (int i = 1; i <= 4; ++i)
-            c.push_back(label(bubbles, i).in("Frame3").caption(letters[i - 1]).at(left, top + 240 * i, 240, 195)
-                            .backColor(SheetBack));
+        for (int i = 1; i <= 4; ++i) {
+            // [B] to [D] of question 10 stand a little larger.
+            const bool large = k == 10 && i >= 2;
+            c.push_back(label(bubbles, i).in("Frame3").caption(letters[i - 1])
+                            .at(left, top + 240 * i, large ? 255 : 240, large ? 255 : 195).backColor(SheetBack));
+        }
     }
 }
 
 }  // namespace
+
+std::string choiceNumberLabel(int k) { return "Label" + std::to_string(k <= 30 ? k + 7 : k + 11); }
+
+std::string bubbleArray(int k) { return "Label" + std::to_string(k <= 4 ? k + 37 : k + 72); }
+
+std::array<ChoiceEntry, 35> choiceSheet(const std::string& keys) {
+    std::array<ChoiceEntry, 35> sheet;
+    for (int k = 1; k <= 35; ++k)
+        sheet[static_cast<size_t>(k - 1)] = {choiceNumberLabel(k), bubbleArray(k), keys.at(static_cast<size_t>(k - 1))};
+    return sheet;
+}
 
 ControlSpec fillInNumber(const std::string& name, const std::string& caption, int left, int top, int width,
                          int height) {

@@ -2,10 +2,12 @@
 // differ between papers.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "forms/layout.h"
+#include "paper/paper_spec.h"
 
 namespace paper {
 
@@ -37,6 +39,13 @@ struct PanelGeometry {
 // fill-in area; tab indexes follow `tabOrder`.
 forms::WindowLayout buildPaperLayout(const PanelGeometry& g, std::vector<forms::ControlSpec> fillInArea,
                                      const std::vector<std::string>& tabOrder);
+
+// The answer sheet's choice part, the same names on every paper: number (k)
+// and its bubble array [A]..[D] (indexes 1..4).
+std::string choiceNumberLabel(int k);
+std::string bubbleArray(int k);
+// The 35 sheet entries with their keys, "ADAC…" one letter a question.
+std::array<ChoiceEntry, 35> choiceSheet(const std::string& keys);
 
 // The row of `name` (element `index`) in a layout, for a paper's own adjustments.
 forms::ControlSpec& controlIn(forms::WindowLayout& w, const std::string& name, int index = -1);

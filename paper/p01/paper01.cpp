@@ -71,10 +71,6 @@ WindowLayout layout() {
          "Text10", "Text11", "Text12", "Command2", "Command3", "Text14", "Text15", "Text16", "Text17", "Text18",
          "Text19"});
     controlIn(w, "Label14").width = 225;
-    for (int i = 2; i <= 4; ++i) {
-        ControlSpec& b = controlIn(w, "Label82", i);
-        b.width = 255, b.height = 255;
-    }
     return w;
 }
 
@@ -86,9 +82,7 @@ PaperSpec build() {
     p.headingLabel = "Label3";
     // Question 21 counts the illegal calls of test(int a,int b=1,int c=0): only test( ) is, so B.
     const char* keys = "ADACDBCABADAACAACDCABCCCDACCABDADCC";
-    for (int k = 1; k <= 35; ++k)
-        p.choices[static_cast<size_t>(k - 1)] = {"Label" + std::to_string(k <= 30 ? k + 7 : k + 11),
-                                                 "Label" + std::to_string(k <= 4 ? k + 37 : k + 72), keys[k - 1]};
+    p.choices = choiceSheet(keys);
     p.fillIns = {
         {"Label67", {1}}, {"Label68", {2}}, {"Label69", {3}}, {"Label70", {4}},  {"Label71", {5}},
         {"Label72", {6}}, {"Label73", {7}}, {"Label74", {8}}, {"Label75", {9}},  {"Label76", {10}},

@@ -105,10 +105,6 @@ WindowLayout layout() {
     ControlSpec& seven = controlIn(w, "Label14");
     seven.width = 255, seven.height = 195;
     controlIn(w, "Label21").width = 310;
-    for (int i = 2; i <= 4; ++i) {
-        ControlSpec& b = controlIn(w, "Label82", i);
-        b.width = 255, b.height = 255;
-    }
     return w;
 }
 
@@ -119,9 +115,7 @@ PaperSpec build() {
     p.layout = &layout;
     p.headingLabel = "Label3";
     const char* keys = "AACABCDBABCABBACDDDADABDADDACCABACD";
-    for (int k = 1; k <= 35; ++k)
-        p.choices[static_cast<size_t>(k - 1)] = {"Label" + std::to_string(k <= 30 ? k + 7 : k + 11),
-                                                 "Label" + std::to_string(k <= 4 ? k + 37 : k + 72), keys[k - 1]};
+    p.choices = choiceSheet(keys);
     for (int n = 1; n <= 15; ++n) {
         const BlankPlace& b = kBlanks[n - 1];
         if (b.numberLabel) p.fillIns.push_back({b.numberLabel, {n}});

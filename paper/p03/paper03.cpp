@@ -79,9 +79,7 @@ PaperSpec build() {
     p.layout = &layout;
     p.headingLabel = "Label3";
     const char* keys = "CBDABCACADDBADDBADCBCBBCAAAADABCBAD";
-    for (int k = 1; k <= 35; ++k)
-        p.choices[static_cast<size_t>(k - 1)] = {"Label" + std::to_string(k <= 30 ? k + 7 : k + 11),
-                                                 "Label" + std::to_string(k <= 4 ? k + 37 : k + 72), keys[k - 1]};
+    p.choices = choiceSheet(keys);
     p.fillIns = {
         {"Label67", {1}},  {"Label68", {2}},  {"Label69", {3}},      {"Label70", {4}},  {"Label71", {5}},
         {"Label72", {6}},  {"Label73", {7}},  {"Label74", {8}},      {"Label75", {9, 10}},
