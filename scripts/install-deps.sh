@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Installs what the build and the tests need from Debian's packages, when missing.
+# Installs what the build and the tests need from Debian's packages, when missing;
+# with --bench also what bench/run.sh measures with.
 set -euo pipefail
 packages=(cmake g++ make qt6-base-dev libgtest-dev fonts-arphic-uming fonts-arphic-ukai fonts-wqy-zenhei xvfb)
+[ "${1:-}" = "--bench" ] && packages+=(hyperfine jq time)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
