@@ -19,7 +19,10 @@ Color defaultBack(Kind k) {
 Control::Control(Form& owner, const ControlSpec& spec, std::uint64_t generation)
     : owner_(owner), kind_(spec.kind), name_(spec.name), index_(spec.index), container_(spec.container),
       generation_(generation) {
-    s_.text = spec.text;
+    // A label or text box whose design text is just its own name ("Label3",
+    // "Text1") was never meant to be read: it starts empty.
+    const bool placeholder = (spec.kind == Kind::Label || spec.kind == Kind::TextBox) && spec.text == spec.name;
+    s_.text = placeholder ? std::string() : spec.text;
     s_.left = spec.left, s_.top = spec.top, s_.width = spec.width, s_.height = spec.height;
     s_.font = spec.font;
     s_.fore = spec.hasFore ? spec.fore : defaultFore(spec.kind);

@@ -35,6 +35,9 @@ protected:
         w.clientHeight = 2000;
         w.controls = {
             label("Label1").caption("layout text"),
+            label("Label2").caption("Label2"),
+            textBox("Text3").caption("Text3"),
+            button("Command9").caption("Command9"),
             textBox("Text1").caption("").multi(),
             frame("Frame1"),
             option("Option1", 0).in("Frame1").caption("a"),
@@ -228,6 +231,13 @@ TEST_F(World, TextIsKeptExactly) {
     EXPECT_EQ(probe().events, std::vector<std::string>{"Text1"});
     box.setText(text);  // unchanged text: no Change
     EXPECT_EQ(probe().events.size(), 1u);
+}
+
+TEST_F(World, DesignTextsThatAreTheControlsOwnNameStartEmpty) {
+    EXPECT_EQ(probe().ctl("Label2").caption(), "");
+    EXPECT_EQ(probe().ctl("Text3").text(), "");
+    EXPECT_EQ(probe().ctl("Command9").caption(), "Command9");  // only labels and text boxes
+    EXPECT_EQ(probe().ctl("Label1").caption(), "layout text");
 }
 
 TEST_F(World, ColoursReadBackExactly) {
