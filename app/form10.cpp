@@ -4,6 +4,7 @@
 
 #include "app/state_store.h"
 #include "forms/application.h"
+#include "forms/lines.h"
 
 namespace app {
 
@@ -27,14 +28,7 @@ constexpr std::array<const char*, 10> kPaperWindows = {
 }  // namespace
 
 const std::string& examDescription() {
-    static const std::string text = [] {
-        std::string t;
-        for (const char* p : kDescription) {
-            if (!t.empty()) t += "\r\n";
-            t += p;
-        }
-        return t;
-    }();
+    static const std::string text = joinCrLf(kDescription);
     return text;
 }
 

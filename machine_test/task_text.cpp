@@ -2,16 +2,11 @@
 
 #include <array>
 
+#include "forms/lines.h"
+
 namespace machine_test {
 
-std::string joinSlots(std::span<const std::string_view> slots) {
-    std::string out;
-    for (size_t i = 0; i < slots.size(); ++i) {
-        if (i > 0) out += "\r\n";
-        out += slots[i];
-    }
-    return out;
-}
+std::string joinSlots(std::span<const std::string_view> slots) { return forms::joinCrLf(slots); }
 
 std::string folderNoteLine(std::string_view examineeFolder) {
     return "注意下面出现的“考生文件夹”均为" + std::string(examineeFolder);

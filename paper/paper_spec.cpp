@@ -1,5 +1,7 @@
 #include "paper/paper_spec.h"
 
+#include "forms/lines.h"
+
 namespace paper {
 
 bool Blank::multiLine() const {
@@ -17,13 +19,6 @@ std::vector<QuestionText> inPlaceOrder(std::initializer_list<std::vector<Questio
     return all;
 }
 
-std::string composeQuestionText(const std::vector<std::string>& lines) {
-    std::string text;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        if (i) text += "\r\n";
-        text += lines[i];
-    }
-    return text;
-}
+std::string composeQuestionText(const std::vector<std::string>& lines) { return forms::joinCrLf(lines); }
 
 }  // namespace paper

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "forms/application.h"
+#include "forms/lines.h"
 #include "quiz/cells.h"
 #include "quiz/chapter_quiz.h"
 #include "quiz/form3.h"
@@ -24,12 +25,6 @@ constexpr const char* kLetters[] = {"A", "B", "C", "D"};
 
 constexpr Color kNumberColour = 0xC0C0C0;
 constexpr Color kAnswerColour = 0xC0E0FF;
-
-std::string joined(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += (text.empty() ? "" : "\r\n") + line;
-    return text;
-}
 
 }  // namespace
 
@@ -145,7 +140,7 @@ void QuizWindow::cmd_Click(int index) {
     }
     if (QuizQuestion < 1) return;
     const QuizItem item = quiz->item(QuizQuestion);
-    box.setText(joined(item.stem));
+    box.setText(joinCrLf(item.stem));
     for (int i = 0; i < 4; ++i) ctl("Optbutton", i).setCaption(item.options[static_cast<size_t>(i)]);
 }
 

@@ -1,5 +1,7 @@
 #include "training/choice_bank.h"
 
+#include "forms/lines.h"
+
 namespace training {
 
 const ChoiceSet* findChoiceSet(std::span<const ChoiceBank> banks, std::string_view chapter,
@@ -10,15 +12,6 @@ const ChoiceSet* findChoiceSet(std::span<const ChoiceBank> banks, std::string_vi
     return nullptr;
 }
 
-std::string joinLines(Lines lines) {
-    std::string text;
-    bool first = true;
-    for (const char* line : lines) {
-        if (!first) text += "\r\n";
-        text += line;
-        first = false;
-    }
-    return text;
-}
+std::string joinLines(Lines lines) { return forms::joinCrLf(lines); }
 
 }  // namespace training
