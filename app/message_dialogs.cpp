@@ -103,4 +103,18 @@ void registerMessageDialogs(Application& a) {
         });
 }
 
+void showMessage(Application& a, const char* dialog, const std::string& text) {
+    Form& d = a.form(dialog);
+    d.ctl("Label1").setCaption(text);
+    d.show();
+}
+
+void showCentredMessage(Application& a, const char* dialog, const std::string& text) {
+    Form& d = a.form(dialog);
+    Control& label = d.ctl("Label1");
+    label.setCaption(text);
+    label.setAlignment(Align::Center);
+    d.show();
+}
+
 }  // namespace app

@@ -23,4 +23,9 @@ private:
 
 void registerMessageDialogs(forms::Application& a);
 
+// Writes `text` as the message of the dialog named `dialog` and shows it.
+void showMessage(forms::Application& a, const char* dialog, const std::string& text);
+// The same with the message centred, as the notices of the papers and the quiz are.
+void showCentredMessage(forms::Application& a, const char* dialog, const std::string& text);
+
 }  // namespace app

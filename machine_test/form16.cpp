@@ -1,5 +1,6 @@
 #include "machine_test/form16.h"
 
+#include "app/message_dialogs.h"
 #include "app/state_store.h"
 #include "forms/application.h"
 #include "machine_test/exam_flow.h"
@@ -114,9 +115,7 @@ void Form16::Command4_Click() {
 void Form16::DZYJ_Click() { startIde(app()); }
 
 void Form16::KSGY_Click() {
-    Form& about = app().form("Form46");
-    about.ctl("Label1").setCaption("本界面为二级VC++上机考试模拟界面，目的使你熟悉上机考试环境！");
-    about.show();
+    app::showMessage(app(), "Form46", "本界面为二级VC++上机考试模拟界面，目的使你熟悉上机考试环境！");
 }
 
 void Form16::TS_Click() {

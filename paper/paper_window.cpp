@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "app/message_dialogs.h"
 #include "app/state_store.h"
 #include "forms/application.h"
 #include "paper/grading.h"
@@ -75,20 +76,13 @@ void PaperWindow::setHeading() {
     ctl(spec_.headingLabel).setCaption(app().CurrentQuestion < 36 ? ChoiceHeading : FillInHeading);
 }
 
-void PaperWindow::tell(const std::string& message) {
-    Form& dialog = app().form("Form19");
-    dialog.ctl("Label1").setCaption(message);
-    dialog.ctl("Label1").setAlignment(Align::Center);
-    dialog.show();
-}
-
 void PaperWindow::Command1_Click(int index) {
     Control& box = ctl("Text18");
     box.setAlignment(Align::Left);
     box.setFontSize(10);
     std::int16_t& cq = app().CurrentQuestion;
     if (index == 0) {
-        if (cq <= 1) tell(spec_.startMessage);
+        if (cq <= 1) app::showCentredMessage(app(), "Form19", spec_.startMessage);
         else --cq;
     } else if (index == 1) {
         stepUp(cq);
@@ -101,7 +95,7 @@ void PaperWindow::Command1_Click(int index) {
         if (cq >= 2) paintNumber(cq - 1);
         if (cq <= last - 1) paintNumber(cq + 1);
     } else if (cq > last) {
-        tell(spec_.endMessage);
+        app::showCentredMessage(app(), "Form19", spec_.endMessage);
         cq = static_cast<std::int16_t>(last);
     }
 }

@@ -34,7 +34,6 @@ private:
     void paintNumber(int place);
     void showQuestion(const std::vector<std::string>& lines);
     void setHeading();
-    void tell(const std::string& message);
 
     const PaperSpec& spec_;
     app::ExamClock clock_;

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "app/message_dialogs.h"
 #include "forms/application.h"
 #include "forms/lines.h"
 #include "quiz/cells.h"
@@ -108,24 +109,16 @@ void QuizWindow::Combo1_Click() {
     hide();
 }
 
-void QuizWindow::message(const char* text) {
-    Form& dialog = app().form("Form19");
-    Control& label = dialog.ctl("Label1");
-    label.setCaption(text);
-    label.setAlignment(Align::Center);
-    dialog.show();
-}
-
 void QuizWindow::cmd_Click(int index) {
     const std::string chapter = ctl("Combo1").text();
-    if (chapter.empty()) message(kNoChapter);
+    if (chapter.empty()) app::showCentredMessage(app(), "Form19", kNoChapter);
     Control& box = ctl(kind_.questionBox);
     box.setAlignment(Align::Left);
     for (int i = 0; i < 4; ++i) ctl("Optbutton", i).setValue(false);
 
     if (index == 0) {
         if (QuizQuestion > 1) --QuizQuestion;
-        else message(kind_.firstQuestionTip);
+        else app::showCentredMessage(app(), "Form19", kind_.firstQuestionTip);
     } else if (QuizQuestion < std::numeric_limits<std::int16_t>::max()) {
         ++QuizQuestion;  // without a chapter it climbs unseen: saturate
     }

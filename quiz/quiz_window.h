@@ -50,7 +50,6 @@ private:
     void Command2_Click();            // 返回
 
     void startQuiz();
-    void message(const char* text);
 
     const QuizWindowKind& kind_;
 };

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "app/message_dialogs.h"
 #include "forms/application.h"
 #include "training/catalogue.h"
 #include "training/exercise_switch.h"
@@ -103,12 +104,6 @@ const ChoiceQuestion* ChoiceTraining::currentQuestion() {
     return set ? set->question(app().CurrentQuestion) : nullptr;
 }
 
-void ChoiceTraining::showTip(const char* text) {
-    Form& tip = app().form("Form38");
-    tip.ctl("Label1").setCaption(text);
-    tip.show();
-}
-
 void ChoiceTraining::cmd_Click(int index) {
     Form& analysis = app().form("Form9");
     analysis.hide();
@@ -121,7 +116,7 @@ void ChoiceTraining::cmd_Click(int index) {
 
     std::int16_t& current = app().CurrentQuestion;
     if (index == 0) {
-        if (current <= 1) showTip(kRedoTip);
+        if (current <= 1) app::showMessage(app(), "Form38", kRedoTip);
         else --current;
     } else if (current < std::numeric_limits<std::int16_t>::max()) {
         ++current;  // a section without set steps on without limit: saturate
@@ -134,7 +129,8 @@ void ChoiceTraining::cmd_Click(int index) {
         for (int i = 0; i < 4; ++i) ctl("Optbutton", i).setCaption(q->options[static_cast<size_t>(i)]);
     } else if (current > set->length()) {
         const Chapter* chapter = chapterNamed(set->chapter);
-        showTip(chapter && chapter->group == ChapterGroup::Foundation ? kFoundationEndOfSetTip : kEndOfSetTip);
+        const bool foundation = chapter && chapter->group == ChapterGroup::Foundation;
+        app::showMessage(app(), "Form38", foundation ? kFoundationEndOfSetTip : kEndOfSetTip);
         current = static_cast<std::int16_t>(set->length());
     }
 }

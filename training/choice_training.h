@@ -54,7 +54,6 @@ private:
 
     const ChoiceSet* currentSet();
     const ChoiceQuestion* currentQuestion();
-    void showTip(const char* text);
 
     const ChoiceWindowKind& kind_;
 };

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "app/message_dialogs.h"
 #include "forms/application.h"
 #include "training/exercise_switch.h"
 #include "training/fill_in_kinds.h"
@@ -72,12 +73,6 @@ void Form5::Form_Load() {
     for (const char* kind : fillInKinds(chapter->option, chooser.chosenSection())) kinds.addItem(kind);
 }
 
-void Form5::showTip(const char* text) {
-    Form& tip = app().form("Form38");
-    tip.ctl("Label1").setCaption(text);
-    tip.show();
-}
-
 void Form5::Command1_Click(int index) {
     Control& answer = ctl("Text1");
     answer.setFocus();
@@ -92,7 +87,7 @@ void Form5::Command1_Click(int index) {
 
     std::int16_t& current = app().CurrentQuestion;
     if (index == 0) {
-        if (current <= 1) showTip(kRedoTip);
+        if (current <= 1) app::showMessage(app(), "Form38", kRedoTip);
         else --current;
     } else if (current < std::numeric_limits<std::int16_t>::max()) {
         ++current;  // a section without questions steps on without limit: saturate
@@ -102,7 +97,7 @@ void Form5::Command1_Click(int index) {
         if (const FillInQuestion* q = set->question(current)) {
             stem.setText(joinLines(q->stem));
         } else if (current > set->length()) {
-            showTip(kEndOfSetTip);
+            app::showMessage(app(), "Form38", kEndOfSetTip);
             current = static_cast<std::int16_t>(set->length());
         }
     }

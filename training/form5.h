@@ -35,7 +35,6 @@ private:
     void Command3_Click();           // 返回
     void List1_DblClick();
 
-    void showTip(const char* text);
 
     std::span<const FillInBank> banks_;
 };
