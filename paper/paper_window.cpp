@@ -141,15 +141,19 @@ void PaperWindow::Command2_Click() {
 void PaperWindow::Command3_Click() {
     Application& a = app();
     a.CurrentQuestion = 0;
-    if (app::studyMode(a) == app::Training && app::examType(a) == app::Written) {
-        a.form("Form10").show();
-    } else if (Form* draw = a.tryForm("Form52")) {
-        draw->show();
-    }
+    showWhereThePaperLeads(a);
     hide();
     unload();
 }
 
 void PaperWindow::Form_TitleClose() { Command3_Click(); }
+
+void showWhereThePaperLeads(Application& a) {
+    if (app::studyMode(a) == app::Training && app::examType(a) == app::Written) {
+        a.form("Form10").show();
+    } else if (Form* draw = a.tryForm("Form52")) {
+        draw->show();
+    }
+}
 
 }  // namespace paper

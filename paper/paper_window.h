@@ -39,4 +39,8 @@ private:
     app::ExamClock clock_;
 };
 
+// Where 返回 leads from a paper and from its results: the set chooser in
+// written training, otherwise the draw window of the examination, if any.
+void showWhereThePaperLeads(forms::Application& a);
+
 }  // namespace paper

@@ -1,7 +1,7 @@
 #include "results/form13.h"
 
-#include "app/state_store.h"
 #include "forms/application.h"
+#include "paper/paper_window.h"
 #include "results/result_marks.h"
 #include "results/review.h"
 
@@ -92,13 +92,7 @@ void Form13::Command1_Click() {
     a.GradedPaper = 0;
     hide();
     unload();
-    const std::string exam = app::examType(a);
-    const std::string mode = app::studyMode(a);
-    if (exam == app::Written && mode == app::Training) {
-        a.form("Form10").show();
-    } else if (Form* draw = a.tryForm("Form52")) {
-        draw->show();
-    }
+    paper::showWhereThePaperLeads(a);
 }
 
 void Form13::Form_TitleClose() { Command1_Click(); }
