@@ -1,8 +1,7 @@
 #include "paper/paper_window.h"
 
-#include <limits>
-
 #include "app/message_dialogs.h"
+#include "app/question_step.h"
 #include "app/state_store.h"
 #include "forms/application.h"
 #include "paper/grading.h"
@@ -10,14 +9,6 @@
 namespace paper {
 
 using namespace forms;
-
-namespace {
-
-void stepUp(std::int16_t& v) {
-    if (v < std::numeric_limits<std::int16_t>::max()) ++v;
-}
-
-}  // namespace
 
 PaperWindow::PaperWindow(Application& a, std::string name, const PaperSpec& spec)
     : Form(a, std::move(name)), spec_(spec) {
@@ -82,10 +73,9 @@ void PaperWindow::Command1_Click(int index) {
     box.setFontSize(10);
     std::int16_t& cq = app().CurrentQuestion;
     if (index == 0) {
-        if (cq <= 1) app::showCentredMessage(app(), "Form19", spec_.startMessage);
-        else --cq;
+        if (!app::stepBack(cq)) app::showCentredMessage(app(), "Form19", spec_.startMessage);
     } else if (index == 1) {
-        stepUp(cq);
+        app::stepOn(cq);
     }
     setHeading();
     const int last = spec_.lastPlace();

@@ -1,8 +1,7 @@
 #include "quiz/quiz_window.h"
 
-#include <limits>
-
 #include "app/message_dialogs.h"
+#include "app/question_step.h"
 #include "forms/application.h"
 #include "forms/lines.h"
 #include "quiz/cells.h"
@@ -117,10 +116,9 @@ void QuizWindow::cmd_Click(int index) {
     for (int i = 0; i < 4; ++i) ctl("Optbutton", i).setValue(false);
 
     if (index == 0) {
-        if (QuizQuestion > 1) --QuizQuestion;
-        else app::showCentredMessage(app(), "Form19", kind_.firstQuestionTip);
-    } else if (QuizQuestion < std::numeric_limits<std::int16_t>::max()) {
-        ++QuizQuestion;  // without a chapter it climbs unseen: saturate
+        if (!app::stepBack(QuizQuestion)) app::showCentredMessage(app(), "Form19", kind_.firstQuestionTip);
+    } else {
+        app::stepOn(QuizQuestion);  // without a chapter it climbs unseen
     }
 
     const ChapterQuiz* quiz = quizNamed(chapter);

@@ -1,8 +1,7 @@
 #include "training/choice_training.h"
 
-#include <limits>
-
 #include "app/message_dialogs.h"
+#include "app/question_step.h"
 #include "forms/application.h"
 #include "training/catalogue.h"
 #include "training/exercise_switch.h"
@@ -116,10 +115,9 @@ void ChoiceTraining::cmd_Click(int index) {
 
     std::int16_t& current = app().CurrentQuestion;
     if (index == 0) {
-        if (current <= 1) app::showMessage(app(), "Form38", kRedoTip);
-        else --current;
-    } else if (current < std::numeric_limits<std::int16_t>::max()) {
-        ++current;  // a section without set steps on without limit: saturate
+        if (!app::stepBack(current)) app::showMessage(app(), "Form38", kRedoTip);
+    } else {
+        app::stepOn(current);  // a section without set steps on without limit
     }
 
     const ChoiceSet* set = currentSet();

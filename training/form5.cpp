@@ -1,8 +1,7 @@
 #include "training/form5.h"
 
-#include <limits>
-
 #include "app/message_dialogs.h"
+#include "app/question_step.h"
 #include "forms/application.h"
 #include "training/exercise_switch.h"
 #include "training/fill_in_kinds.h"
@@ -87,10 +86,9 @@ void Form5::Command1_Click(int index) {
 
     std::int16_t& current = app().CurrentQuestion;
     if (index == 0) {
-        if (current <= 1) app::showMessage(app(), "Form38", kRedoTip);
-        else --current;
-    } else if (current < std::numeric_limits<std::int16_t>::max()) {
-        ++current;  // a section without questions steps on without limit: saturate
+        if (!app::stepBack(current)) app::showMessage(app(), "Form38", kRedoTip);
+    } else {
+        app::stepOn(current);  // a section without questions steps on without limit
     }
 
     if (const FillInSet* set = findFillInSet(banks_, ctl("Label6").caption(), ctl("Label3").caption())) {
