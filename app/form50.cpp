@@ -101,8 +101,7 @@ bool Form50::runRoute(Route r) {
     case Route::MachineTraining: {
         Form& chooser = a.form("Form10");
         chooser.show();
-        examTypeLabel(a).setCaption(written ? Written : Machine);
-        studyModeLabel(a).setCaption(Training);
+        setRoute(a, written ? Written : Machine, Training);
         chooser.ctl("Frame3").setCaption(written ? "请选择训练题(共10套笔试题)" : "请选择训练题(共40套上机题)");
         const int sets = written ? 10 : 40;
         for (int n = 1; n <= sets; ++n) chooser.ctl("Combo1").addItem(setName(n));
@@ -110,8 +109,7 @@ bool Form50::runRoute(Route r) {
     }
     case Route::WrittenExam:
     case Route::MachineExam:
-        examTypeLabel(a).setCaption(written ? Written : Machine);
-        studyModeLabel(a).setCaption(Examination);
+        setRoute(a, written ? Written : Machine, Examination);
         // A start window that is not part of the program leaves the main window as it is.
         Form* next = a.tryForm(written ? "Form52" : "Form12");
         if (!next) return false;

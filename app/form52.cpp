@@ -43,8 +43,7 @@ void Form52::Timer1_Timer() {
     ctl("Timer1").setEnabled(false);
     Form& store = a.form("Form10");
     store.show();
-    examTypeLabel(a).setCaption(Written);
-    studyModeLabel(a).setCaption(Examination);
+    setRoute(a, Written, Examination);
     store.hide();
     a.form("Form53").show();
     hide();

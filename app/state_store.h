@@ -21,6 +21,12 @@ inline const char* const Machine = "上机";
 inline const char* const Training = "训练";
 inline const char* const Examination = "考试";
 
+// Writes the exam type (Written, Machine) and the study mode (Training, Examination).
+inline void setRoute(forms::Application& a, const char* type, const char* mode) {
+    examTypeLabel(a).setCaption(type);
+    studyModeLabel(a).setCaption(mode);
+}
+
 // "第" + n + "套"
 inline std::string setName(int n) { return "第" + std::to_string(n) + "套"; }
 
