@@ -97,10 +97,7 @@ void MessageDialog::Command1_Click() {
 }
 
 void registerMessageDialogs(Application& a) {
-    for (const DialogLook& d : kDialogs)
-        a.registerForm(d.name, [&d](Application& app, const std::string& name) {
-            return std::unique_ptr<Form>(new MessageDialog(app, name, d));
-        });
+    for (const DialogLook& d : kDialogs) a.registerForm<MessageDialog>(d.name, d);
 }
 
 void showMessage(Application& a, const char* dialog, const std::string& text) {

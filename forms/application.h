@@ -36,6 +36,14 @@ public:
     void registerForm(const std::string& name, std::function<std::unique_ptr<Form>(Application&, const std::string&)> make) {
         factories_[name] = [this, name, make] { return make(*this, name); };
     }
+    // The same for a class built from its own description of each window,
+    // F(app, name, description); the description outlives the application.
+    template <class F, class Description>
+    void registerForm(const std::string& name, const Description& description) {
+        registerForm(name, [&description](Application& app, const std::string& n) {
+            return std::unique_ptr<Form>(new F(app, n, description));
+        });
+    }
     bool knows(const std::string& name) const { return factories_.count(name) != 0; }
     Form& form(const std::string& name);
     // The window when its class is registered, otherwise null.

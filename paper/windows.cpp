@@ -6,10 +6,7 @@
 namespace paper {
 
 void registerWindows(forms::Application& a) {
-    for (const PaperSpec* p : allPapers())
-        a.registerForm(p->formName, [p](forms::Application& app, const std::string& name) {
-            return std::unique_ptr<forms::Form>(new PaperWindow(app, name, *p));
-        });
+    for (const PaperSpec* p : allPapers()) a.registerForm<PaperWindow>(p->formName, *p);
 }
 
 }  // namespace paper

@@ -21,19 +21,11 @@ const QuizWindowKind kForm48 = {
     0, 840, 960, 2160, 4680, 1800, 6600, 6720, 7320,
 };
 
-struct Registered {
-    const char* name;
-    const QuizWindowKind& kind;
-};
-const Registered kWindows[] = {{"Form4", kForm4}, {"Form48", kForm48}};
-
 }  // namespace
 
 void registerQuizWindows(Application& a) {
-    for (const Registered& r : kWindows)
-        a.registerForm(r.name, [&r](Application& app, const std::string& name) {
-            return std::unique_ptr<Form>(new QuizWindow(app, name, r.kind));
-        });
+    a.registerForm<QuizWindow>("Form4", kForm4);
+    a.registerForm<QuizWindow>("Form48", kForm48);
 }
 
 }  // namespace quiz

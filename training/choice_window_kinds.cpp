@@ -40,19 +40,11 @@ const ChoiceWindowKind kForm47 = {
     kOtherChapters, "运算符函数", false, false, kSecondBanks,
 };
 
-struct Registered {
-    const char* name;
-    const ChoiceWindowKind& kind;
-};
-const Registered kWindows[] = {{"Form6", kForm6}, {"Form47", kForm47}};
-
 }  // namespace
 
 void registerChoiceTrainingWindows(Application& a) {
-    for (const Registered& r : kWindows)
-        a.registerForm(r.name, [&r](Application& app, const std::string& name) {
-            return std::unique_ptr<Form>(new ChoiceTraining(app, name, r.kind));
-        });
+    a.registerForm<ChoiceTraining>("Form6", kForm6);
+    a.registerForm<ChoiceTraining>("Form47", kForm47);
 }
 
 }  // namespace training
