@@ -74,24 +74,21 @@ void Form10::Form_Load() {
 void Form10::Combo1_Click() {}
 
 bool Form10::openWrittenPaper() {
-    const std::string set = ctl("Combo1").text();
-    for (int n = 1; n <= static_cast<int>(kPaperWindows.size()); ++n) {
-        if (set != setName(n)) continue;
-        Form* paper = app().tryForm(kPaperWindows[static_cast<size_t>(n - 1)]);
-        if (!paper) return false;
-        // The training display: no clock, submit reads 评析.
-        paper->show();
-        paper->ctl("Timer1").setEnabled(false);
-        paper->ctl("Timer2").setEnabled(false);
-        paper->ctl("Command2").setCaption("评析");
-        paper->ctl("Label132").setCaption("笔试训练模式");
-        for (const char* clock : {"Label129", "Label130", "Label131"}) paper->ctl(clock).setFontSize(10);
-        paper->ctl("Label129").setCaption("不限");
-        paper->ctl("Label130").setCaption("");
-        paper->ctl("Label131").setCaption("时间");
-        return true;
-    }
-    return false;  // a typed name that names no paper opens nothing
+    const int n = writtenSetNumber(ctl("Combo1").text());
+    if (n == 0) return false;  // a typed name that names no paper opens nothing
+    Form* paper = app().tryForm(kPaperWindows[static_cast<size_t>(n - 1)]);
+    if (!paper) return false;
+    // The training display: no clock, submit reads 评析.
+    paper->show();
+    paper->ctl("Timer1").setEnabled(false);
+    paper->ctl("Timer2").setEnabled(false);
+    paper->ctl("Command2").setCaption("评析");
+    paper->ctl("Label132").setCaption("笔试训练模式");
+    for (const char* clock : {"Label129", "Label130", "Label131"}) paper->ctl(clock).setFontSize(10);
+    paper->ctl("Label129").setCaption("不限");
+    paper->ctl("Label130").setCaption("");
+    paper->ctl("Label131").setCaption("时间");
+    return true;
 }
 
 bool Form10::openMachineTask() {

@@ -25,9 +25,9 @@ ControlSpec rule(const char* name, const char* text, int top, int width, int hei
 }  // namespace
 
 std::string examPaperWindow(const std::string& set) {
+    const int n = writtenSetNumber(set);
     for (const ExamGroup& g : kGroups)
-        for (int n = g.first; n <= g.last; ++n)
-            if (set == setName(n)) return g.window;
+        if (n >= g.first && n <= g.last) return g.window;
     return {};
 }
 

@@ -30,4 +30,11 @@ inline void setRoute(forms::Application& a, const char* type, const char* mode) 
 // "第" + n + "套"
 inline std::string setName(int n) { return "第" + std::to_string(n) + "套"; }
 
+// The number 1..10 of a written set by its exact name, or 0.
+inline int writtenSetNumber(const std::string& set) {
+    for (int n = 1; n <= 10; ++n)
+        if (set == setName(n)) return n;
+    return 0;
+}
+
 }  // namespace app

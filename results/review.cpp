@@ -11,10 +11,9 @@ using paper::ReviewEntry;
 
 const PaperSpec* reviewedPaper(forms::Application& a) {
     if (a.GradedPaper != 0) return paper::paperNumbered(a.GradedPaper);
-    const std::string set = app::currentSet(a);  // loads the set chooser, which then reads "第1套"
-    for (int n = 1; n <= 10; ++n)
-        if (set == app::setName(n)) return paper::paperNumbered(n);
-    return nullptr;
+    // Reading the set loads the set chooser, which then reads "第1套".
+    const int n = app::writtenSetNumber(app::currentSet(a));
+    return n != 0 ? paper::paperNumbered(n) : nullptr;
 }
 
 namespace {
