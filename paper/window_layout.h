@@ -15,24 +15,27 @@ struct Rect {
     int left, top, width, height;
 };
 
+// Defaults are the values most papers share; a paper sets what differs.
 struct PanelGeometry {
     int clientWidth, clientHeight;
     forms::Color back = forms::sys::ButtonFace;
     forms::Border border = forms::Border::FixedSingle;
-    Rect frame1, frame2, frame3, frame4;  // top panel, answer sheet, choice area, fill-in area
-    std::string titleLabel;               // "Label1"
-    Rect title;
-    Rect subtitle;  // Label2
-    Rect label7, label133;
-    std::string headingLabel;
-    Rect heading;
-    Rect questionBox;  // Text18
+    // Top panel, answer sheet, choice area, fill-in area.
+    Rect frame1{120, 0, 10335, 3375}, frame2{}, frame3{240, 720, 9855, 2775}, frame4{};
+    std::string titleLabel = "Label1";
+    Rect title{};
+    Rect subtitle{3720, 600, 2655, 375};  // Label2
+    Rect label7{240, 240, 1695, 375}, label133{240, 480, 1335, 255};
+    std::string headingLabel = "Label3";
+    Rect heading{240, 960, 9495, 375};
+    Rect questionBox{240, 1440, 9855, 1335};  // Text18
     double questionBoxSize = 12;
     bool questionBoxBorder = false;
-    Rect returnButton;    // Command3
-    int submitLeft;       // Command2
-    std::vector<std::string> clockLines;  // the box around the clock, drawn once per name
-    std::string firstNumberCaption;       // "(1)" or "(1) "
+    Rect returnButton{8880, 2880, 615, 375};  // Command3
+    int submitLeft = 8760;                    // Command2
+    // The box around the clock, drawn once per name.
+    std::vector<std::string> clockLines{"Line13", "Line14", "Line15", "Line16"};
+    std::string firstNumberCaption = "(1) ";  // paper 1 has no space
 };
 
 // The whole window: top panel, head row, the choice grid and the given

@@ -13,21 +13,11 @@ WindowLayout layout() {
     g.clientWidth = 10620;
     g.clientHeight = 9555;
     g.back = 0xC0C0C0;
-    g.frame1 = {120, 0, 10335, 3375};
     g.frame2 = {120, 3360, 10335, 6135};
-    g.frame3 = {240, 720, 9855, 2775};
     g.frame4 = {240, 3720, 9855, 2175};
-    g.titleLabel = "Label1";
     g.title = {2280, 240, 5895, 375};
     g.subtitle = {3840, 600, 2655, 375};
-    g.label7 = {240, 240, 1695, 375};
-    g.label133 = {240, 480, 1335, 255};
-    g.headingLabel = "Label3";
-    g.heading = {240, 960, 9495, 375};
-    g.questionBox = {240, 1440, 9855, 1335};
     g.returnButton = {8880, 2880, 495, 375};
-    g.submitLeft = 8760;
-    g.clockLines = {"Line13", "Line14", "Line15", "Line16"};
     g.firstNumberCaption = "(1)";
 
     // Rows at 360, 840 and 1440; fill-in 12 carries blanks [12] and [13].

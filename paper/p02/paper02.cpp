@@ -61,22 +61,9 @@ WindowLayout layout() {
     PanelGeometry g;
     g.clientWidth = 10575;
     g.clientHeight = 9225;
-    g.frame1 = {120, 0, 10335, 3375};
     g.frame2 = {120, 3360, 10335, 5775};
-    g.frame3 = {240, 720, 9855, 2775};
     g.frame4 = {240, 3600, 9855, 1935};
-    g.titleLabel = "Label1";
     g.title = {2160, 240, 5655, 375};
-    g.subtitle = {3720, 600, 2655, 375};
-    g.label7 = {240, 240, 1695, 375};
-    g.label133 = {240, 480, 1335, 255};
-    g.headingLabel = "Label3";
-    g.heading = {240, 960, 9495, 375};
-    g.questionBox = {240, 1440, 9855, 1335};
-    g.returnButton = {8880, 2880, 615, 375};
-    g.submitLeft = 8760;
-    g.clockLines = {"Line13", "Line14", "Line15", "Line16"};
-    g.firstNumberCaption = "(1) ";
 
     std::vector<ControlSpec> area;
     for (int n = 1; n <= 15; ++n) {

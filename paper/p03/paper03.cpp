@@ -19,17 +19,10 @@ WindowLayout layout() {
     // Label1 is blank [1]'s label on this paper, so the title is Label4.
     g.titleLabel = "Label4";
     g.title = {2280, 240, 5895, 375};
-    g.subtitle = {3720, 600, 2655, 375};
-    g.label7 = {240, 240, 1695, 375};
-    g.label133 = {240, 480, 1335, 255};
-    g.headingLabel = "Label3";
     g.heading = {240, 840, 9495, 375};
     g.questionBox = {240, 1320, 9855, 1455};
-    g.returnButton = {8880, 2880, 615, 375};
-    g.submitLeft = 8760;
     // The clock's box is drawn twice.
     g.clockLines = {"Line13", "Line14", "Line15", "Line16", "Line17", "Line18", "Line19", "Line20"};
-    g.firstNumberCaption = "(1) ";
 
     // Three rows at 360, 840 and 1440. Fill-in (9) carries [9] and [10], (12) carries
     // [13] and [14]; Label65 has no caption and no box, and stands before [14].
