@@ -28,8 +28,8 @@ struct Totals {
 };
 
 Verdict judgeChoice(PaperWindow& paper, const ChoiceEntry& c) {
-    const int keyIndex = c.key - 'A' + 1;
-    if (paper.ctl(c.bubbles, keyIndex).backColor() == BubbleChosenColour) return Verdict::Right;
+    for (char letter : c.key)
+        if (paper.ctl(c.bubbles, letter - 'A' + 1).backColor() == BubbleChosenColour) return Verdict::Right;
     for (int i = 1; i <= 4; ++i)
         if (paper.ctl(c.bubbles, i).backColor() != BubbleClearColour) return Verdict::Wrong;
     return Verdict::Blank;

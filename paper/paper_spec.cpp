@@ -10,6 +10,15 @@ bool Blank::multiLine() const {
     return false;
 }
 
+std::string ChoiceEntry::keyNamed() const {
+    std::string named;
+    for (char letter : key) {
+        if (!named.empty()) named += "或";
+        named += letter;
+    }
+    return named;
+}
+
 std::vector<QuestionText> inPlaceOrder(std::initializer_list<std::vector<QuestionText> (*)()> parts) {
     std::vector<QuestionText> all;
     for (auto part : parts) {

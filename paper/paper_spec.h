@@ -24,7 +24,10 @@ struct QuestionText {
 struct ChoiceEntry {
     std::string numberLabel;  // the number "(k)": jumps to the question
     std::string bubbles;      // the bubble array [A]..[D], indexes 1..4
-    char key;                 // 'A'..'D'
+    std::string key;          // the letters accepted as right, "B" or now and then "BD"
+    bool accepts(char letter) const { return key.find(letter) != std::string::npos; }
+    // The key as the review names it: "B", or "B或D" where two letters are right.
+    std::string keyNamed() const;
 };
 
 // Answer-sheet entry of fill-in question m; CurrentQuestion is 35 + m on it.
@@ -41,11 +44,13 @@ struct Blank {
     bool multiLine() const;
 };
 
-// A label outside the answer-sheet map that jumps too: it brings its place's
-// jump text on screen but is itself never repainted.
+// A label outside the answer-sheet map that jumps too. It brings its place's
+// jump text on screen and paints `paints` green (by default the label itself);
+// every other number is repainted, the extra label never.
 struct ExtraJump {
     std::string label;
-    int place;  // may lie past the last place that 上一题/下一题 reach
+    int place;           // may lie past the last place that 上一题/下一题 reach
+    std::string paints;  // empty: the label itself; else the place's own number, as if it were clicked
 };
 
 // What the results window shows for one item: the question's text (by

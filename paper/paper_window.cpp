@@ -27,7 +27,7 @@ PaperWindow::PaperWindow(Application& a, std::string name, const PaperSpec& spec
         onEvent(n, Event::Click, [this, m, n](int) { jump(35 + m, n); });
     }
     for (const ExtraJump& x : spec_.extraJumps)
-        onEvent(x.label, Event::Click, [this, x](int) { jump(x.place, x.label); });
+        onEvent(x.label, Event::Click, [this, x](int) { jump(x.place, x.paints.empty() ? x.label : x.paints); });
 }
 
 WindowLayout PaperWindow::layout() const { return spec_.layout(); }
@@ -90,11 +90,11 @@ void PaperWindow::Command1_Click(int index) {
     }
 }
 
-void PaperWindow::jump(int place, const std::string& clicked) {
+void PaperWindow::jump(int place, const std::string& painted) {
     Control& box = ctl("Text18");
     box.setAlignment(Align::Left);
     box.setFontSize(10);
-    ctl(clicked).setBackColor(SheetCurrentColour);
+    ctl(painted).setBackColor(SheetCurrentColour);
     app().CurrentQuestion = static_cast<std::int16_t>(place);
     setHeading();
     showQuestion(spec_.questions()[static_cast<size_t>(place - 1)].jump);

@@ -27,7 +27,7 @@ private:
     void Command2_Click();           // 交卷 / 评析
     void Command3_Click();           // 返回
     void Timer2_Timer();             // the seconds of the clock
-    void jump(int place, const std::string& clicked);
+    void jump(int place, const std::string& painted);
     void bubble(int question, int index);
 
     forms::Control& numberLabel(int place);

@@ -101,7 +101,7 @@ std::string bubbleArray(int k) { return "Label" + std::to_string(k <= 4 ? k + 37
 std::array<ChoiceEntry, 35> choiceSheet(const std::string& keys) {
     std::array<ChoiceEntry, 35> sheet;
     for (int k = 1; k <= 35; ++k)
-        sheet[static_cast<size_t>(k - 1)] = {choiceNumberLabel(k), bubbleArray(k), keys.at(static_cast<size_t>(k - 1))};
+        sheet[static_cast<size_t>(k - 1)] = {choiceNumberLabel(k), bubbleArray(k), std::string(1, keys.at(static_cast<size_t>(k - 1)))};
     return sheet;
 }
 

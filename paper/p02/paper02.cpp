@@ -50,7 +50,7 @@ const std::string kOutputLines = "base class\r\nderive1 class\r\nderive2 class";
 const std::string kOutputAsListed = "base class\r\nderivel class\r\nderive2 class";
 
 const std::vector<std::string> kAccepted[15] = {
-    {"交换排序"}, {"上溢"},   {"封装"},       {"输出结果"},                      {"关系运算"},
+    {"交换排序"}, {"上溢"},   {"封装"},       {"输出结果"},                      {"投影", "投影运算"},
     {"编译器"},   {"16"},     {kOutputLines, kOutputAsListed}, {"内联"},        {"二义性"},
     {"public"},   {"函数模板"}, {"源代码"},   {"数据类型"},                      {"有格式"},
 };
@@ -103,6 +103,9 @@ PaperSpec build() {
     p.headingLabel = "Label3";
     const char* keys = "AACABCDBABCABBACDDDADABDADDACCABACD";
     p.choices = choiceSheet(keys);
+    // int a[][3]={{1,0,1},{},{1,1}}; is a valid definition too: an empty inner
+    // brace list sets its row to zeros.
+    p.choices[31].key = "BD";
     for (int n = 1; n <= 15; ++n) {
         const BlankPlace& b = kBlanks[n - 1];
         if (b.numberLabel) p.fillIns.push_back({b.numberLabel, {n}});

@@ -34,7 +34,8 @@ TEST(PaperTables, SheetMapsKeysAndBlanksAreConsistent) {
         // Every number label maps to exactly one place.
         std::set<std::string> numbers;
         for (const ChoiceEntry& c : p->choices) {
-            EXPECT_TRUE(c.key >= 'A' && c.key <= 'D') << c.numberLabel;
+            EXPECT_FALSE(c.key.empty()) << c.numberLabel;
+            for (char letter : c.key) EXPECT_TRUE(letter >= 'A' && letter <= 'D') << c.numberLabel;
             EXPECT_TRUE(has(c.numberLabel)) << c.numberLabel;
             EXPECT_TRUE(numbers.insert(c.numberLabel).second) << c.numberLabel;
             for (int i = 1; i <= 4; ++i) EXPECT_TRUE(has(c.bubbles, i)) << c.bubbles << i;

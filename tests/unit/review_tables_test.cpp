@@ -26,10 +26,13 @@ std::string namedAnswer(const ReviewEntry& e) {
     return a;
 }
 
-// A key letter, half-width or full-width ("Ｃ" stands for the same option as "C").
-bool namesKey(const std::string& letter, char key) {
-    const std::string fullWidth = {'\xEF', '\xBC', static_cast<char>('\xA1' + (key - 'A'))};
-    return letter == std::string(1, key) || letter == fullWidth;
+// The key, half-width or full-width ("Ｃ" stands for the same option as "C");
+// several accepted letters are named all, joined by "或" ("B或D").
+bool namesKey(const std::string& named, const paper::ChoiceEntry& c) {
+    if (named == c.keyNamed()) return true;
+    if (c.key.size() != 1) return false;
+    const std::string fullWidth = {'\xEF', '\xBC', static_cast<char>('\xA1' + (c.key[0] - 'A'))};
+    return named == fullWidth;
 }
 
 bool accepted(const std::string& s, const std::vector<std::string>& list) {
@@ -73,10 +76,10 @@ TEST(ReviewTables, EveryAnswerNamesTheKeyOrAStringTheGraderAccepts) {
         ASSERT_EQ(table.size(), 50u) << "paper " << p->number;
         for (int k = 1; k <= 35; ++k) {
             const ReviewEntry& e = table[static_cast<size_t>(k - 1)];
-            const char key = p->choices[static_cast<size_t>(k - 1)].key;
+            const paper::ChoiceEntry& c = p->choices[static_cast<size_t>(k - 1)];
             EXPECT_EQ(e.answer.size(), 1u) << "paper " << p->number << ", choice " << k;
-            EXPECT_TRUE(namesKey(namedAnswer(e), key))
-                << "paper " << p->number << ", choice " << k << ": \"" << namedAnswer(e) << "\", key " << key;
+            EXPECT_TRUE(namesKey(namedAnswer(e), c))
+                << "paper " << p->number << ", choice " << k << ": \"" << namedAnswer(e) << "\", key " << c.key;
         }
         for (int n = 1; n <= 15; ++n) {
             const ReviewEntry& e = table[static_cast<size_t>(35 + n - 1)];
