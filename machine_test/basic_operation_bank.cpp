@@ -320,7 +320,7 @@ const BankEntry kBank[] = {
        "Member：100",
        "",
        NoteL},
-      {"第1处:this->I=I+9,或者 MyClass：：I=I+9;或者（*this）.i=I+9; ", "第2处：obj(1);", "第3处：cout<<″member：″<<：：I<<end1; "}}},
+      {"第1处:this->I=I+9,或者 MyClass：：I=I+9;或者（*this）.i=I+9; ", "第2处：obj(1);", "第3处：cout<<″Member：″<<：：I<<end1; "}}},
 };
 
 }  // namespace

@@ -245,7 +245,7 @@ const BankEntry kBank[] = {
        "     temp2[0] = (month%100)/10 + '0';\r\n"
        "     temp2[1] = (month%10) + '0';\r\n"
        "     temp2[2] = 0;\r\n"
-       "     cout<<″Cur Temp″<<temp1<<″year″<<temp2<<″month″<<endl;\r\n"
+       "     cout<<″Cur Time: ″<<temp1<<″ year ″<<temp2<<″ month″<<endl;\r\n"
        " }",
        "第4处：  void AddMonth(int m)\r\n"
        " {\r\n"

@@ -13,12 +13,18 @@ namespace tb = training::banks;
 
 namespace {
 
-// Six syllabus sections of the class chapter share the grid's four places.
-constexpr SectionJoin kClassSections[] = {
-    {"类和对象的定义", 1},
-    {"构造函数和析构函数", 1},
-    {"静态成员、常成员和this指针", 2},
-    {"友元、对象数组与成员对象", 2},
+// The class chapter's six bank sets share the grid's four sections: the
+// object-array question counts with the definitions of classes and objects,
+// the this-pointer questions with the friends.
+constexpr int kClassDefinitions[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 29};
+constexpr int kConstructors[] = {15, 16, 17, 18, 19};
+constexpr int kStaticAndConstMembers[] = {20, 21, 22};
+constexpr int kThisAndFriends[] = {23, 24, 25, 26, 27, 28};
+constexpr SectionPlan kClassSections[] = {
+    {"类和对象", kClassDefinitions},
+    {"构造函数和析构函数", kConstructors},
+    {"静态成员和常成员", kStaticAndConstMembers},
+    {"this指针和友元", kThisAndFriends},
 };
 
 constexpr ChapterQuiz kQuizzes[] = {
@@ -65,19 +71,17 @@ QuizItem ChapterQuiz::item(int k) const {
 
 std::vector<QuizSection> ChapterQuiz::sections() const {
     std::vector<QuizSection> out;
-    const std::span<const ChoiceSet> sets = bank();
-    int first = 1;
-    size_t next = 0;
-    auto take = [&](std::string name, int count) {
-        int questions = 0;
-        for (int i = 0; i < count && next < sets.size(); ++i) questions += sets[next++].length();
-        out.push_back({std::move(name), first, questions});
-        first += questions;
-    };
-    if (joins.empty())
-        while (next < sets.size()) take(sets[next].section, 1);
-    else
-        for (const SectionJoin& j : joins) take(j.name, j.sets);
+    if (plan.empty()) {
+        int next = 1;
+        for (const ChoiceSet& set : bank()) {
+            QuizSection s{set.section, {}};
+            for (int i = 0; i < set.length(); ++i) s.questions.push_back(next++);
+            if (!s.questions.empty()) out.push_back(std::move(s));
+        }
+        return out;
+    }
+    for (const SectionPlan& p : plan)
+        if (!p.questions.empty()) out.push_back({p.name, {p.questions.begin(), p.questions.end()}});
     return out;
 }
 

@@ -15,16 +15,15 @@
 
 namespace quiz {
 
-// Quiz sections joining several consecutive sets of a bank under one name.
-struct SectionJoin {
+// A quiz section as the review grid names it, and the quiz questions counted for it.
+struct SectionPlan {
     const char* name;
-    int sets;
+    std::span<const int> questions;
 };
 
 struct QuizSection {
     std::string name;
-    int first;  // number of its first question
-    int count;
+    std::vector<int> questions;  // quiz question numbers, ascending
 };
 
 struct QuizItem {
@@ -37,13 +36,14 @@ struct ChapterQuiz {
     const char* name;
     training::ChapterGroup group;
     training::ChoiceBank bank;           // its sets in order make the quiz
-    std::span<const SectionJoin> joins;  // empty: one quiz section per set, named after it
+    std::span<const SectionPlan> plan;   // empty: one quiz section per set, named after it
     int threshold;                       // a section below it is weak: 60 or 85
 
     int length() const;
     // Question k (1..N), or nothing.
     const training::ChoiceQuestion* record(int k) const;
     QuizItem item(int k) const;
+    // The sections that count at least one question, in grid order.
     std::vector<QuizSection> sections() const;
 };
 

@@ -37,9 +37,9 @@ Grade grade(const ChapterQuiz& quiz, const Answers& chosen) {
     bool excellent = true;
     for (const QuizSection& s : quiz.sections()) {
         int right = 0;
-        for (int k = s.first; k < s.first + s.count; ++k)
+        for (int k : s.questions)
             if (g.verdicts[static_cast<size_t>(k - 1)] == Verdict::Right) ++right;
-        const int accuracy = s.count > 0 ? right * 100 / s.count : 0;
+        const int accuracy = right * 100 / static_cast<int>(s.questions.size());
         g.sections.push_back({s.name, accuracy});
         if (accuracy < quiz.threshold) weak += "[" + s.name + "]";
         if (accuracy < kExcellentLevel) excellent = false;

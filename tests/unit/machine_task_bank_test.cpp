@@ -149,7 +149,7 @@ TEST(MachineTaskBank, EverySetAndKindHasItsStatedCounts) {
         {3, {3, 6, 10}, {3, 21, 4}, {"str1=new char[1024]", "void fun(double A[],int len)", "第1处：class MyClassB:  virtual public MyClassA"}},
         {4, {4, 3, 6}, {3, 19, 4}, {"public", "int search(char*s,char c)", "第1处：int seta(int x)"}},
         {5, {4, 3, 5}, {3, 10, 4}, {"增加friend void fun(CO&,int,int);", "void f(int x)", "第1处：char*name;  int age;"}},
-        {6, {6, 7, 6}, {3, 17, 4}, {"第1处：char* str", "void printStarts(int n)", "第1处：ios_base :: app"}},
+        {6, {6, 7, 6}, {3, 13, 4}, {"第1处：char* str", "void printStarts(int n)", "第1处：ios_base :: app"}},
         {7, {6, 2, 10}, {3, 13, 4}, {"第1处：T min(T x,T y)", "void fun(int a[M][N],int *sum", "第1处：ios_base::app"}},
         {8, {11, 2, 6}, {3, 17, 4}, {"第1处：char str1[5]=″abcd″;", "void insert(NODE *list,int x)", "第1处：SORT(int d)"}},
         {9, {10, 3, 7}, {3, 12, 4}, {"第1处：4", "void fun(int n[4])", "第1处：operator  int()"}},

@@ -97,26 +97,30 @@ TEST(ChapterQuizzes, EveryQuestionShowsItsNumberAndIsGradedAndReviewedByItsOwnKe
     }
 }
 
-TEST(ChapterQuizzes, SectionsCoverEachChapterInOrderUnderSyllabusNames) {
+// Every shown question counts in exactly one section; no section is empty or unnamed.
+TEST(ChapterQuizzes, SectionsShareOutEveryShownQuestion) {
     for (const ChapterQuiz& quiz : chapterQuizzes()) {
         SCOPED_TRACE(quiz.name);
         const std::vector<QuizSection> sections = quiz.sections();
         ASSERT_GE(sections.size(), 1u);
         ASSERT_LE(sections.size(), 4u);
-        int next = 1;
         std::set<std::string> names;
+        std::vector<int> counted(static_cast<size_t>(quiz.length()) + 1, 0);
         for (const QuizSection& s : sections) {
             EXPECT_FALSE(s.name.empty());
             EXPECT_TRUE(names.insert(s.name).second) << s.name;
-            EXPECT_EQ(s.first, next) << s.name;
-            EXPECT_GT(s.count, 0) << s.name;
-            next = s.first + s.count;
+            EXPECT_FALSE(s.questions.empty()) << s.name;
+            for (int k : s.questions) {
+                ASSERT_TRUE(k >= 1 && k <= quiz.length()) << s.name << " " << k;
+                ++counted[static_cast<size_t>(k)];
+            }
         }
-        EXPECT_EQ(next, quiz.length() + 1);
+        for (int k = 1; k <= quiz.length(); ++k) EXPECT_EQ(counted[static_cast<size_t>(k)], 1) << "question " << k;
     }
 }
 
-// A C++ chapter's quiz sections are its syllabus sections, some joined under one name.
+// A C++ chapter's quiz sections bear the grid's names: the syllabus sections,
+// the class chapter's six under four names.
 TEST(ChapterQuizzes, CppSectionsAreTheSyllabusSections) {
     const std::vector<std::vector<std::string>> expected = {
         {"C++语言简介", "C++语言的基本符号和词汇", "C++程序的基本框架", "C++程序的开发过程"},
@@ -124,7 +128,7 @@ TEST(ChapterQuizzes, CppSectionsAreTheSyllabusSections) {
         {"C++语句", "顺序结构", "选择结构", "循环结构"},
         {"数组", "指针", "引用"},
         {"函数的定义、调用及其参数传递", "函数的重载、内联和递归", "变量作用域与生存周期"},
-        {"类和对象的定义", "构造函数和析构函数", "静态成员、常成员和this指针", "友元、对象数组与成员对象"},
+        {"类和对象", "构造函数和析构函数", "静态成员和常成员", "this指针和友元"},
         {"继承与派生", "虚基类", "虚函数与多态性"},
         {"运算符函数", "运算符重载"},
         {"函数模板", "类模板"},
@@ -171,7 +175,7 @@ const QuotedRow kQuotedRows[] = {
     {"数组、指针与引用", 28, {"28.有如下程序段，请指出**p所代表的是（）。", "int **p, *s, k=20;", "s=&k;", "p=&s;"},
      {"(A) s", "(B) ＆k", "(C) *p", "(D) k"}},
     {"数组、指针与引用", 3, {"3.下面关于一维数组array的初始化的语句中，正确的是（）。"},
-     {"(A)int a[4]=(0,0,0,0);", "(B)int a[4]={};", "(C)int a[ ]={0};", "(D)int a[4]={1,2,3,4,5};"}},
+     {"(A)int a[4]=(0,0,0,0);", "(B)int a[4]={0;0;0;0};", "(C)int a[ ]={0};", "(D)int a[4]={1,2,3,4,5};"}},
     {"函数", 25, {"25. 在不同文件的函数中，对非静态全局变量的引用要加的关键字是（）。"},
      {"(A) register", "(B) auto", "(C) static", "(D) extern"}},
     {"函数", 8, {"8.若有以下函数调用语句：", "f(m+n,x+y,f(m+n,z,(x,y)));", "在此函数调用语句中实参的个数是（）。"},

@@ -33,7 +33,7 @@ constexpr ChoiceQuestion kStatements[] = {
 
 constexpr ChoiceQuestion kSequence[] = {
     {1,
-     {" 1.下面程序的输出结果是（）。", " #include<stdio.h>", "void main()", "{", "  int x=055;", "  printf(″%d,++x″);", "}"},
+     {" 1.下面程序的输出结果是（）。", " #include<stdio.h>", "void main()", "{", "  int x=055;", "  printf(\"%d\",++x);", "}"},
      {"(A) 45", "(B) 46", "(C) 55", "(D) 56"},
      'B',
      {"   以0开头的整数是八进制数，055=5×8^1+5×8^0=45。++x是前置自增，先使x加1再使用x的值，因此输出46。"}},
