@@ -54,6 +54,7 @@ void Application::dispatch(const std::function<void()>& action) {
         if (!anyVisible) {
             closeAll();
             ended_ = true;
+            endedWithNoWindowLeft_ = true;
             if (onEnded) onEnded();
         }
     }

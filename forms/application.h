@@ -66,6 +66,9 @@ public:
     // Ends the program at once: every window closes, no further handler runs.
     [[noreturn]] void end();
     bool ended() const { return ended_; }
+    // Ended by the safety net, no window being left on screen, rather than by
+    // end(): every way out of the program ends it explicitly, so this is a fault.
+    bool endedWithNoWindowLeft() const { return endedWithNoWindowLeft_; }
 
     // The clock. Timers tick only between handlers, in due order.
     std::uint64_t now() const { return now_; }
@@ -103,6 +106,7 @@ private:
     std::vector<std::unique_ptr<Control>> retired_;
     int depth_ = 0;
     bool ended_ = false;
+    bool endedWithNoWindowLeft_ = false;
     bool shownOnce_ = false;
     std::uint64_t now_ = 0;
     std::uint64_t revision_ = 1;

@@ -66,6 +66,8 @@ public:
     const Control* focusTarget() const { return focusTarget_; }
 
     void raise(Event e, const std::string& control, int index);
+    // Whether the window reacts to this event of this control at all.
+    bool handles(const std::string& control, Event e) const { return handlers_.count({control, e}) != 0; }
 
 protected:
     virtual WindowLayout layout() const = 0;

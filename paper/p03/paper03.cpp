@@ -99,7 +99,7 @@ PaperSpec build() {
     p.endMessage = "考题到此全部完毕！请单击“交卷”按钮查看考试结果。";
     // Fill-in question 14: its number jumps to it, but neither stepping nor any
     // other jump ever reaches or repaints it.
-    p.extraJumps = {{"Label65", 49}};
+    p.extraJumps = {{"Label65", 49, {}}};
     p.questions = &questions;
     p.review = &review;
     return p;

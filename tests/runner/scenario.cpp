@@ -10,6 +10,7 @@
 
 #include "app/module1.h"
 #include "forms/application.h"
+#include "runner/usage_rules.h"
 #include "support/fake_platform.h"
 
 namespace scenario {
@@ -223,9 +224,16 @@ bool same(const Value& expected, const Value& actual) {
     return false;
 }
 
+// A scenario's world and its steps; everything is open to the session that drives it.
 class Run {
 public:
-    explicit Run(std::string file) : file_(std::move(file)), app_(platform_) { app::registerWindows(app_); }
+    Run(std::string file, const Setup& setup) : file_(std::move(file)), app_(platform_) {
+        if (setup) setup(app_);
+        else app::registerWindows(app_);
+    }
+
+    Application& app() { return app_; }
+    testing_support::FakePlatform& platform() { return platform_; }
 
     Result execute(const std::string& text) {
         std::istringstream in(text);
@@ -246,7 +254,6 @@ public:
         return result_;
     }
 
-private:
     static bool isExpect(const std::string& s) { return s.rfind("expect", 0) == 0; }
 
     void fail(int line, const std::string& what) {
@@ -335,6 +342,10 @@ private:
             } else {
                 throw StepError("fail launch | fail folder \"path\"");
             }
+        } else if (verb == "check") {
+            need(1);
+            const std::vector<std::string> broken = brokenRules(app_);
+            if (!broken.empty()) throw StepError(broken.front());
         } else if (verb == "expect") {
             expect(w, quoted);
         } else {
@@ -424,6 +435,7 @@ private:
         compare(subject, expected, actual);
     }
 
+private:
     std::string file_;
     testing_support::FakePlatform platform_;
     Application app_;
@@ -432,8 +444,21 @@ private:
 
 }  // namespace
 
+struct Session::Impl {
+    explicit Impl(const Setup& setup) : run("session", setup) {}
+    Run run;
+};
+
+Session::Session(const Setup& setup) : impl_(std::make_unique<Impl>(setup)) {}
+Session::~Session() = default;
+void Session::step(const std::string& line) { impl_->run.step(line); }
+forms::Application& Session::app() { return impl_->run.app(); }
+testing_support::FakePlatform& Session::platform() { return impl_->run.platform(); }
+
+std::string quoted(const std::string& s) { return quote(s); }
+
 Result runText(const std::string& text, const std::string& file) {
-    Run run(file);
+    Run run(file, {});
     return run.execute(text);
 }
 
