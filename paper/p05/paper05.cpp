@@ -37,7 +37,7 @@ constexpr BlankPlace kBlanks[15] = {
     {"Label73", 3480, "Label54", 3720, "Text10", 4080, 975, "Line10"},
     {"Label74", 5160, "Label55", 5400, "Text11", 5760, 975, "Line11"},
     {"Label75", 6960, "Label56", 7200, "Text12", 7680, 960, "Line12"},
-    {"Label76", 120, "Label57", 480, "Text13", 960, 735, "Line21"},
+    {"Label76", 120, "Label57", 480, "Text13", 945, 735, "Line21"},
     {"Label3", 1680, "Label58", 2040, "Text14", 2520, 840, "Line22"},
     {"Label4", 3480, "Label59", 3840, "Text15", 4320, 840, "Line23"},
     {"Label62", 5160, "Label60", 5520, "Text16", 6000, 840, "Line24"},
