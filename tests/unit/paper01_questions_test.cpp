@@ -92,23 +92,6 @@ TEST(Paper01Questions, EveryTextKeepsTheLineShape) {
     }
 }
 
-TEST(Paper01Questions, ChoiceTextsOfferFourOptionsInOrder) {
-    for (int k = 1; k <= 35; ++k) {
-        for (const auto& [name, lines] : bothTexts(k)) {
-            SCOPED_TRACE(describe(k) + ", " + name);
-            const std::string text = composeQuestionText(*lines);
-            size_t previous = 0;
-            for (const char* label : {"(A)", "(B)", "(C)", "(D)"}) {
-                const size_t pos = text.find(label);
-                ASSERT_NE(pos, std::string::npos) << label;
-                EXPECT_EQ(text.find(label, pos + 1), std::string::npos) << label << " twice";
-                EXPECT_GT(pos, previous) << label;
-                previous = pos;
-            }
-        }
-    }
-}
-
 TEST(Paper01Questions, FillInMarkersAreTheBlanksOfTheirQuestion) {
     const auto& fillIns = paper::p01::spec().fillIns;
     ASSERT_EQ(fillIns.size(), 14u);

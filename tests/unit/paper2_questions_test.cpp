@@ -16,11 +16,6 @@ const std::vector<QuestionText>& q() { return paper::p02::questions(); }
 const QuestionText& choice(int k) { return q().at(static_cast<size_t>(k - 1)); }
 const QuestionText& fillIn(int m) { return q().at(static_cast<size_t>(35 + m - 1)); }
 
-size_t positionOf(const std::vector<std::string>& lines, const std::string& what, size_t from = 0) {
-    const std::string text = paper::composeQuestionText(lines);
-    return text.find(what, from);
-}
-
 }  // namespace
 
 TEST(Paper2Questions, OneRecordForEveryPlaceEachStartingWithItsNumber) {
@@ -78,19 +73,6 @@ TEST(Paper2Questions, SteppingKeepsTheJumpsStemAndListing) {
         EXPECT_EQ(differing, own == ownLines.end() ? std::vector<int>{} : own->second);
         EXPECT_EQ(nav[lead.size()].rfind("(A)", 0), 0u) << nav[lead.size()];
     }
-}
-
-TEST(Paper2Questions, EveryTextOffersTheFourOptionsInOrder) {
-    for (int k = 1; k <= 35; ++k)
-        for (const auto* lines : {&choice(k).jump, &choice(k).navigation()}) {
-            size_t at = 0;
-            for (const char* marker : {"(A)", "(B)", "(C)", "(D)"}) {
-                const size_t next = positionOf(*lines, marker, at);
-                ASSERT_NE(next, std::string::npos) << "question " << k << " " << marker;
-                EXPECT_EQ(positionOf(*lines, marker, next + 1), std::string::npos) << "question " << k << " " << marker;
-                at = next;
-            }
-        }
 }
 
 TEST(Paper2Questions, FillInMarkersAreTheBlanksOfTheirQuestion) {

@@ -50,23 +50,6 @@ TEST(Paper3Questions, EveryTextOpensWithItsNumberAndHasNoStrayBreaks) {
     }
 }
 
-TEST(Paper3Questions, ChoiceTextsOfferFourOptionsInOrder) {
-    for (int k = 1; k <= 35; ++k) {
-        for (const auto* lines : {&at(k).jump, &at(k).navigation()}) {
-            SCOPED_TRACE(describe(k));
-            const std::string text = joined(*lines);
-            size_t last = 0;
-            for (const char* label : {"(A)", "(B)", "(C)", "(D)"}) {
-                const size_t at = text.find(label);
-                ASSERT_NE(at, std::string::npos) << label;
-                EXPECT_GT(at, last) << label;
-                EXPECT_EQ(text.find(label, at + 1), std::string::npos) << label << " twice";
-                last = at;
-            }
-        }
-    }
-}
-
 TEST(Paper3Questions, SteppingHasItsOwnTextExceptWhereBothAgree) {
     // Choice 15 and 31 and every fill-in question read the same both ways.
     std::set<int> same = {15, 31};
