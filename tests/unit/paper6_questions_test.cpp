@@ -100,7 +100,7 @@ TEST(Paper6Questions, CharactersThatLookAlikeStayAsPrinted) {
     struct Case {
         int place;
         bool jump;
-        std::string piece;
+        std::string fragment;
     };
     const Case cases[] = {
         {1, true, "删除操作 \r\n(C) "},                              // a blank ends the line
@@ -132,7 +132,7 @@ TEST(Paper6Questions, CharactersThatLookAlikeStayAsPrinted) {
     for (const Case& c : cases) {
         const QuestionText& q = at(c.place);
         const std::string text = joined(c.jump ? q.jump : q.navigation());
-        EXPECT_NE(text.find(c.piece), std::string::npos) << describe(c.place) << (c.jump ? " jump" : " stepping")
-                                                         << " lacks \"" << c.piece << "\"";
+        EXPECT_NE(text.find(c.fragment), std::string::npos) << describe(c.place) << (c.jump ? " jump" : " stepping")
+                                                         << " lacks \"" << c.fragment << "\"";
     }
 }
