@@ -20,6 +20,18 @@ struct QuestionText {
     const std::vector<std::string>& navigation() const { return nav.empty() ? jump : nav; }
 };
 
+// A choice question whose stem and listing read alike both ways (`common`).
+// After them a jump shows `jump`; 上一题/下一题 show `nav`, which lays the
+// options out its own way (empty: the jump's lines).
+struct ChoiceText {
+    std::vector<std::string> common;
+    std::vector<std::string> jump;
+    std::vector<std::string> nav = {};
+};
+QuestionText choiceText(const ChoiceText& c);
+// A question that reads the same whichever way it is reached.
+QuestionText fillInText(std::vector<std::string> lines);
+
 // Answer-sheet entry of choice question k (1..35).
 struct ChoiceEntry {
     std::string numberLabel;  // the number "(k)": jumps to the question

@@ -8,7 +8,7 @@ namespace paper::p03 {
 std::vector<QuestionText> choiceQuestions13To24() {
     return {
         // 13: stepping shows (D) without the blank in front of it.
-        choice({
+        choiceText({
             .common = {"13.C++语言中运算对象必须是整型的运算符是（）"},
             .jump = {
                 "(A) % =",
@@ -24,7 +24,7 @@ std::vector<QuestionText> choiceQuestions13To24() {
             },
         }),
         // 14: the backslashes are characters of the text.
-        choice({
+        choiceText({
             .common = {"14.在C++语言中，退格符是（）"},
             .jump = {
                 "(A) \\n   (B) \\t",
@@ -36,7 +36,7 @@ std::vector<QuestionText> choiceQuestions13To24() {
             },
         }),
         // 15: the same text both ways.
-        choice({
+        choiceText({
             .common = {
                 "15.有如下程序",
                 "#include<iostream.h>",
@@ -53,7 +53,7 @@ std::vector<QuestionText> choiceQuestions13To24() {
             },
         }),
         // 16: a jump runs the question line into option (A).
-        choice({
+        choiceText({
             .common = {
                 "16.#include<iostream.h>",
                 "void main()",
@@ -72,7 +72,7 @@ std::vector<QuestionText> choiceQuestions13To24() {
             },
         }),
         // 17: a jump runs the last listing line into option (A).
-        choice({
+        choiceText({
             .common = {
                 "17.如下程序的执行结果是（）",
                 "#include<iostream.h>",
@@ -92,7 +92,7 @@ std::vector<QuestionText> choiceQuestions13To24() {
             },
         }),
         // 18
-        choice({
+        choiceText({
             .common = {"18.下面说明不正确的是（）"},
             .jump = {
                 "(A) char a[10]=″china″;  (B) char a[10],*p=a;p=″china″;",
@@ -106,7 +106,7 @@ std::vector<QuestionText> choiceQuestions13To24() {
             },
         }),
         // 19
-        choice({
+        choiceText({
             .common = {
                 "19.下列程序的输出结果是（）。",
                 "#include<iostream.h>",
@@ -127,7 +127,7 @@ std::vector<QuestionText> choiceQuestions13To24() {
             },
         }),
         // 20: a jump runs the question line into option (A).
-        choice({
+        choiceText({
             .common = {
                 "20.有以下程序",
                 "#include<iostream.h>",
@@ -150,7 +150,7 @@ std::vector<QuestionText> choiceQuestions13To24() {
             },
         }),
         // 21: a jump carries a stray "0" after option (B).
-        choice({
+        choiceText({
             .common = {"21.C++语言中类的定义的结束声明的符号是（）"},
             .jump = {
                 "(A) }   (B)，  0",
@@ -162,7 +162,7 @@ std::vector<QuestionText> choiceQuestions13To24() {
             },
         }),
         // 22
-        choice({
+        choiceText({
             .common = {
                 "22.关于类定义中的语句错误的是（）",
                 "class A",
@@ -181,7 +181,7 @@ std::vector<QuestionText> choiceQuestions13To24() {
             },
         }),
         // 23
-        choice({
+        choiceText({
             .common = {"23.下列描述中错误的是（）。"},
             .jump = {
                 "(A)析构函数可以被继承    (B) 虚函数不能被继承",
@@ -195,7 +195,7 @@ std::vector<QuestionText> choiceQuestions13To24() {
             },
         }),
         // 24
-        choice({
+        choiceText({
             .common = {"24.下列描述中哪个是正确的（）。"},
             .jump = {
                 "(A) 派生类构造函数中没有调用父类构造函数则没有对父类初始化　　　(B) 子类构造函数不能是内联函数",

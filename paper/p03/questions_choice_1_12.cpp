@@ -9,7 +9,7 @@ namespace paper::p03 {
 std::vector<QuestionText> choiceQuestions1To12() {
     return {
         // 1
-        choice({
+        choiceText({
             .common = {"1.算法的时间复杂度是指（）。"},
             .jump = {
                 "(A) 执行算法程序所需要的时间       (B) 算法程序的长度",
@@ -23,7 +23,7 @@ std::vector<QuestionText> choiceQuestions1To12() {
             },
         }),
         // 2
-        choice({
+        choiceText({
             .common = {"2.数据的存储结构是指（）。"},
             .jump = {
                 "(A)数据所占的存储空间量      (B)数据的逻辑结构在计算机中的表示",
@@ -37,7 +37,7 @@ std::vector<QuestionText> choiceQuestions1To12() {
             },
         }),
         // 3
-        choice({
+        choiceText({
             .common = {"3.下列关于栈的叙述中正确的是（）。"},
             .jump = {
                 "(A) 在栈中只能插入数据       (B) 在栈中只能删除数据",
@@ -51,7 +51,7 @@ std::vector<QuestionText> choiceQuestions1To12() {
             },
         }),
         // 4
-        choice({
+        choiceText({
             .common = {"4.对建立良好的程序设计风格，下面叙述正确的是（）。"},
             .jump = {
                 "(A) 程序应简单、清晰、可读性好     (B) 符号名的命名只要符合语法",
@@ -65,7 +65,7 @@ std::vector<QuestionText> choiceQuestions1To12() {
             },
         }),
         // 5
-        choice({
+        choiceText({
             .common = {"5.为了使模块尽可能独立，要求（）。"},
             .jump = {
                 "(A) 模块的内聚程度要尽量高且耦合程度要尽量强     (B) 模块的内聚程度要尽量高且耦合程度要尽量弱",
@@ -79,7 +79,7 @@ std::vector<QuestionText> choiceQuestions1To12() {
             },
         }),
         // 6
-        choice({
+        choiceText({
             .common = {"6.黑盒测试方法主要用于（）。"},
             .jump = {
                 "(A) 单元测试     (B) 集成测试",
@@ -91,7 +91,7 @@ std::vector<QuestionText> choiceQuestions1To12() {
             },
         }),
         // 7
-        choice({
+        choiceText({
             .common = {"7.软件详细设计的主要任务是确定每个模块的（）。"},
             .jump = {
                 "(A) 算法和使用的数据结构     (B) 外部接口",
@@ -105,7 +105,7 @@ std::vector<QuestionText> choiceQuestions1To12() {
             },
         }),
         // 8
-        choice({
+        choiceText({
             .common = {"8.深度为6的二叉树至多有（）个结点。"},
             .jump = {
                 "(A) 6       (B) 64",
@@ -117,7 +117,7 @@ std::vector<QuestionText> choiceQuestions1To12() {
             },
         }),
         // 9
-        choice({
+        choiceText({
             .common = {"9.支持数据库各种操作的软件系统叫作（）。"},
             .jump = {
                 "(A) 数据库管理系统       (B) 文件系统",
@@ -131,7 +131,7 @@ std::vector<QuestionText> choiceQuestions1To12() {
             },
         }),
         // 10
-        choice({
+        choiceText({
             .common = {"10.最常用的一种基本数据模型是关系数据模型，它用统一的（）结构来表示实体及实体之间的联系。"},
             .jump = {
                 "(A)树      (B) 网络",
@@ -143,7 +143,7 @@ std::vector<QuestionText> choiceQuestions1To12() {
             },
         }),
         // 11
-        choice({
+        choiceText({
             .common = {"11.下列关于C++关键字的说法中正确的是（）"},
             .jump = {
                 "(A) 关键字是用户为程序中各种需要命名的“元素”所起的名字  (B)关键字是对程序中的数据进行操作的一类单词",
@@ -157,7 +157,7 @@ std::vector<QuestionText> choiceQuestions1To12() {
             },
         }),
         // 12
-        choice({
+        choiceText({
             .common = {"12.下列关于C++函数的描述中正确的是"},
             .jump = {
                 "(A)主函数是程序的入口，它由用户定义的函数调用        (B) 函数在调用之前必须先被声明。",

@@ -7,7 +7,7 @@ namespace paper::p03 {
 std::vector<QuestionText> choiceQuestions25To35() {
     return {
         // 25
-        choice({
+        choiceText({
             .common = {"25.下面关于成员函数重载运算符和友元函数重载运算符相同的是（）"},
             .jump = {
                 "(A)成员函数和友元函数可重载的运算符是不相同的  (B) 成员函数和友元函数重载运算符时都需要用到this指针",
@@ -21,7 +21,7 @@ std::vector<QuestionText> choiceQuestions25To35() {
             },
         }),
         // 26
-        choice({
+        choiceText({
             .common = {"26.下列运算只能用友元函数重载的是（）。"},
             .jump = {
                 "(A) < <，> >   (B) new,delete",
@@ -35,7 +35,7 @@ std::vector<QuestionText> choiceQuestions25To35() {
             },
         }),
         // 27: stepping closes the gap before (B) a little.
-        choice({
+        choiceText({
             .common = {
                 "27.执行下面的程序段后，变量K中的值为（）。",
                 "#include<iostream.h>",
@@ -54,7 +54,7 @@ std::vector<QuestionText> choiceQuestions25To35() {
             },
         }),
         // 28: the stem closes after the listing.
-        choice({
+        choiceText({
             .common = {
                 "28.关于语句",
                 "include<iostream>",
@@ -77,7 +77,7 @@ std::vector<QuestionText> choiceQuestions25To35() {
             },
         }),
         // 29: only stepping shows option (D) as "efgh"; a jump keeps the misprint "efgn".
-        choice({
+        choiceText({
             .common = {
                 "29.以下程序的结果是（）。",
                 "#include<iostream.h>",
@@ -103,7 +103,7 @@ std::vector<QuestionText> choiceQuestions25To35() {
             },
         }),
         // 30
-        choice({
+        choiceText({
             .common = {
                 "30.以下程序的输出结果是（）：",
                 "include<iostream.h>",
@@ -121,7 +121,7 @@ std::vector<QuestionText> choiceQuestions25To35() {
             },
         }),
         // 31: the same text both ways.
-        choice({
+        choiceText({
             .common = {
                 "31.有以下程序（）",
                 "#include<iostream.h>",
@@ -145,7 +145,7 @@ std::vector<QuestionText> choiceQuestions25To35() {
             },
         }),
         // 32: the escapes are shown as written.
-        choice({
+        choiceText({
             .common = {
                 "32.下面程序段中，for循环的执行次数是（）",
                 "char *s=″\\ta\\018bc″;",
@@ -161,7 +161,7 @@ std::vector<QuestionText> choiceQuestions25To35() {
             },
         }),
         // 33
-        choice({
+        choiceText({
             .common = {
                 "33.以下程序段的执行结果为（）",
                 "#include<iostream.h>",
@@ -182,7 +182,7 @@ std::vector<QuestionText> choiceQuestions25To35() {
             },
         }),
         // 34
-        choice({
+        choiceText({
             .common = {
                 "34.下列程序的运行结果是（） ",
                 "#include<iostream.h>",
@@ -206,7 +206,7 @@ std::vector<QuestionText> choiceQuestions25To35() {
             },
         }),
         // 35: the listing keeps its stray "(".
-        choice({
+        choiceText({
             .common = {
                 "35.以下程序的输出结果是（）。",
                 "#include<iostream.h>",
