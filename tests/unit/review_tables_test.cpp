@@ -41,8 +41,27 @@ bool accepted(const std::string& s, const std::vector<std::string>& list) {
     return false;
 }
 
+// Full-width forms of ASCII characters (U+FF01 to U+FF5E) read as those
+// characters, as "1：N" names the "1:N" a grader accepts.
+std::string halfWidth(const std::string& s) {
+    std::string out;
+    for (size_t i = 0; i < s.size();) {
+        if (static_cast<unsigned char>(s[i]) == 0xEF && i + 2 < s.size()) {
+            const unsigned cp = (0xFu << 12) | ((static_cast<unsigned char>(s[i + 1]) & 0x3Fu) << 6) |
+                                (static_cast<unsigned char>(s[i + 2]) & 0x3Fu);
+            if (cp >= 0xFF01 && cp <= 0xFF5E) {
+                out += static_cast<char>(cp - 0xFEE0);
+                i += 3;
+                continue;
+            }
+        }
+        out += s[i++];
+    }
+    return out;
+}
+
 // An accepted string, or several joined by "或", as in "x+y++或x+(y++)" or
-// "成员访问运算符（或″->″）": each of them accepted.
+// "成员访问运算符（或″->″）": each of them accepted, full-width or not.
 bool namesAccepted(const std::string& answer, const std::vector<std::string>& list) {
     if (accepted(answer, list)) return true;
     const std::string Or = "或";
@@ -62,7 +81,7 @@ bool namesAccepted(const std::string& answer, const std::vector<std::string>& li
                 if (p.ends_with(t)) p.erase(p.size() - t.size()), trimmed = true;
             }
         }
-        if (!accepted(p, list)) return false;
+        if (!accepted(p, list) && !accepted(halfWidth(p), list)) return false;
     }
     return true;
 }

@@ -1,0 +1,17 @@
+// Paper 7's question texts, kept in four files by section.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "paper/question_texts.h"
+
+namespace paper::p07 {
+
+// Each file builds its records with choiceText and fillInText.
+std::vector<QuestionText> choiceQuestions1To12();
+std::vector<QuestionText> choiceQuestions13To24();
+std::vector<QuestionText> choiceQuestions25To35();
+std::vector<QuestionText> fillInQuestions();
+
+}  // namespace paper::p07

@@ -1,0 +1,84 @@
+// Paper 7's review entries: which carry an analysis, the entries that number
+// their question otherwise than the paper window, and the answer lines that
+// name the right answer in a form of their own.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "paper/p07/paper07.h"
+#include "results/review.h"
+
+namespace {
+
+const paper::PaperSpec& p7() { return paper::p07::spec(); }
+const paper::ReviewEntry& entry(int item) { return paper::p07::review().at(static_cast<size_t>(item - 1)); }
+std::vector<std::string> lines(int item) { return results::reviewLines(p7(), item); }
+
+// The lines an entry shows before its answer.
+std::vector<std::string> questionPart(int item) {
+    std::vector<std::string> l = lines(item);
+    l.resize(l.size() - entry(item).answer.size() - entry(item).analysis.size());
+    return l;
+}
+
+}  // namespace
+
+TEST(Paper7Review, AnalysesWhereTheEntriesHaveThem) {
+    // Choice 1 to 10 and blank [11] end with their answer; every other item explains in one line.
+    for (int item = 1; item <= results::ReviewItems; ++item) {
+        const paper::ReviewEntry& e = entry(item);
+        if (item <= 10 || item == 35 + 11) {
+            EXPECT_TRUE(e.analysis.empty()) << "item " << item;
+        } else {
+            ASSERT_EQ(e.analysis.size(), 1u) << "item " << item;
+            EXPECT_EQ(e.analysis.front().rfind("评析：本题主要考查", 0), 0u) << "item " << item;
+        }
+        EXPECT_EQ(e.answer.size(), 1u) << "item " << item;
+    }
+}
+
+TEST(Paper7Review, ChoiceEntriesRepeatTheJumpText) {
+    for (int k = 1; k <= 35; ++k) EXPECT_EQ(questionPart(k), p7().questions()[static_cast<size_t>(k - 1)].jump) << "choice " << k;
+}
+
+// Blanks [8] and [9] show their questions as 7, [10] as 9 and [14] as 10;
+// every other blank shows its question as the paper does, [11] and [12] the
+// same question 11.
+TEST(Paper7Review, BlankEntriesShowTheQuestionThatHoldsThem) {
+    const std::map<int, std::string> renumbered = {{8, "7."}, {9, "7."}, {10, "9."}, {14, "10."}};
+    const std::map<int, int> questionOf = {{11, 11}, {12, 11}, {13, 12}, {14, 13}, {15, 14}};
+    for (int n = 1; n <= 15; ++n) {
+        SCOPED_TRACE("[" + std::to_string(n) + "]");
+        const auto q = questionOf.find(n);
+        const int m = q == questionOf.end() ? n : q->second;
+        std::vector<std::string> expected = p7().questions()[static_cast<size_t>(35 + m - 1)].jump;
+        const auto r = renumbered.find(n);
+        if (r != renumbered.end()) expected.front() = r->second + expected.front().substr(std::to_string(m).size() + 1);
+        EXPECT_EQ(questionPart(35 + n), expected);
+    }
+    EXPECT_EQ(lines(35 + 8).front(), "7.以下程序的输出结果是____【8】______。");
+    EXPECT_EQ(lines(35 + 10).size(), 12u);
+}
+
+TEST(Paper7Review, AnswerLines) {
+    const std::map<int, std::string> answers = {
+        {3, "正确答案：A"},
+        {20, "正确答案：C或D"},
+        {23, "正确答案：A或B"},
+        {27, "正确答案：D"},
+        {30, "正确答案：B或D"},
+        {35 + 4, "[4]题正确答案：一对多（或1：N）"},
+        {35 + 11, "[11]题正确答案：成员选择运算符（或″.″）"},
+        {35 + 12, "[12]题正确答案：成员访问运算符（或″->″）"},
+        {35 + 15, "[15]题正确答案：cout<<'A';"},
+    };
+    for (const auto& [item, line] : answers) EXPECT_EQ(entry(item).answer, std::vector<std::string>{line}) << "item " << item;
+    // Mark (27): the stem, two option lines, the answer and the analysis.
+    const std::vector<std::string> l = lines(27);
+    ASSERT_EQ(l.size(), 5u);
+    EXPECT_EQ(l[3], "正确答案：D");
+    // Blank [11] ends with its answer.
+    EXPECT_EQ(lines(35 + 11).back(), "[11]题正确答案：成员选择运算符（或″.″）");
+}
