@@ -1,0 +1,28 @@
+#include "paper/p09/paper09.h"
+#include "paper/p09/questions_parts.h"
+
+namespace paper::p09 {
+
+namespace {
+
+std::vector<std::string> followedBy(std::vector<std::string> lines, const std::vector<std::string>& more) {
+    lines.insert(lines.end(), more.begin(), more.end());
+    return lines;
+}
+
+}  // namespace
+
+QuestionText choice(const Choice& c) {
+    return {followedBy(c.stem, c.options), c.stepped.empty() ? std::vector<std::string>{} : followedBy(c.stem, c.stepped)};
+}
+
+QuestionText fillIn(std::vector<std::string> lines) { return {std::move(lines), {}}; }
+
+// In place order: choice questions 1 to 35, then fill-in questions 1 to 13.
+const std::vector<QuestionText>& questions() {
+    static const std::vector<QuestionText> q =
+        inPlaceOrder({choiceQuestions1To12, choiceQuestions13To24, choiceQuestions25To35, fillInQuestions});
+    return q;
+}
+
+}  // namespace paper::p09
