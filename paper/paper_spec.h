@@ -67,6 +67,8 @@ struct ReviewEntry {
     // "正确答案：A" or "[n]题正确答案：…"; an answer of several lines goes on in
     // further lines, so that the answer can be checked against the grader.
     std::vector<std::string> answer;
+    // An explanation that runs on in the answer's last line, with no "评析：" of its own.
+    std::string answerRunOn;
     std::vector<std::string> analysis;  // none, or the "评析：" line and its continuation
 };
 

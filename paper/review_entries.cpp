@@ -18,6 +18,11 @@ ReviewEntry blank(int n, std::vector<std::string> answer, std::vector<std::strin
     return e;
 }
 
+ReviewEntry runOn(std::string explanation, ReviewEntry e) {
+    e.answerRunOn = std::move(explanation);
+    return e;
+}
+
 ReviewEntry from(ReviewEntry::Source s, ReviewEntry e) {
     e.source = s;
     return e;

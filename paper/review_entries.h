@@ -13,6 +13,9 @@ ReviewEntry choice(std::string key, std::vector<std::string> analysis = {});
 // Blank n: "[n]题正确答案：" before the answer's first line, then the analysis lines.
 ReviewEntry blank(int n, std::vector<std::string> answer, std::vector<std::string> analysis = {});
 
+// An explanation run on in the answer line, instead of lines of its own.
+ReviewEntry runOn(std::string explanation, ReviewEntry e);
+
 // The question shown another way than by its jump text.
 ReviewEntry from(ReviewEntry::Source s, ReviewEntry e);
 ReviewEntry firstLines(int n, ReviewEntry e);

@@ -64,6 +64,7 @@ std::vector<std::string> reviewLines(const PaperSpec& p, int item) {
     const ReviewEntry& e = table[static_cast<size_t>(item - 1)];
     std::vector<std::string> lines = questionLines(p, item, e);
     lines.insert(lines.end(), e.answer.begin(), e.answer.end());
+    if (!e.answer.empty()) lines.back() += e.answerRunOn;
     lines.insert(lines.end(), e.analysis.begin(), e.analysis.end());
     return lines;
 }

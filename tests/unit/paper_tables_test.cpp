@@ -86,7 +86,10 @@ TEST(PaperTables, EveryChoiceTextOffersTheFourOptionsInOrder) {
                 SCOPED_TRACE(p->formName + ", choice " + std::to_string(k) + (lines == &q.jump ? " jump" : " stepping"));
                 const std::string text = composeQuestionText(*lines);
                 size_t last = 0;
-                for (const char* label : {"(A)", "(B)", "(C)", "(D)"}) {
+                for (const char letter : {'A', 'B', 'C', 'D'}) {
+                    // A label may be printed in full-width brackets: "（D）".
+                    std::string label = std::string("(") + letter + ")";
+                    if (text.find(label) == std::string::npos) label = std::string("（") + letter + "）";
                     const size_t at = text.find(label);
                     ASSERT_NE(at, std::string::npos) << label;
                     EXPECT_GT(at, last) << label;
