@@ -19,6 +19,18 @@ std::string ChoiceEntry::keyNamed() const {
     return named;
 }
 
+QuestionText choice(const ChoiceLines& c) {
+    QuestionText q;
+    q.jump = c.common;
+    q.jump.insert(q.jump.end(), c.jump.begin(), c.jump.end());
+    if (c.nav.empty()) return q;
+    q.nav = c.common;
+    q.nav.insert(q.nav.end(), c.nav.begin(), c.nav.end());
+    return q;
+}
+
+QuestionText fillIn(std::vector<std::string> lines) { return {std::move(lines), {}}; }
+
 std::vector<QuestionText> inPlaceOrder(std::initializer_list<std::vector<QuestionText> (*)()> parts) {
     std::vector<QuestionText> all;
     for (auto part : parts) {

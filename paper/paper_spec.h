@@ -20,6 +20,18 @@ struct QuestionText {
     const std::vector<std::string>& navigation() const { return nav.empty() ? jump : nav; }
 };
 
+// A choice question whose two texts share their stem, listing and question
+// line (`common`); a jump then shows `jump`, 上一题/下一题 show `nav`, which
+// lays the options out its own way.
+struct ChoiceLines {
+    std::vector<std::string> common;
+    std::vector<std::string> jump;
+    std::vector<std::string> nav = {};  // empty: the jump's lines
+};
+QuestionText choice(const ChoiceLines& c);
+// A question that shows the same lines whichever way it is reached.
+QuestionText fillIn(std::vector<std::string> lines);
+
 // Answer-sheet entry of choice question k (1..35).
 struct ChoiceEntry {
     std::string numberLabel;  // the number "(k)": jumps to the question

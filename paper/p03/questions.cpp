@@ -3,18 +3,6 @@
 
 namespace paper::p03 {
 
-QuestionText choice(const Choice& c) {
-    QuestionText q;
-    q.jump = c.common;
-    q.jump.insert(q.jump.end(), c.jump.begin(), c.jump.end());
-    if (c.nav.empty()) return q;
-    q.nav = c.common;
-    q.nav.insert(q.nav.end(), c.nav.begin(), c.nav.end());
-    return q;
-}
-
-QuestionText fillIn(std::vector<std::string> lines) { return {std::move(lines), {}}; }
-
 // In place order: choice questions 1 to 35, fill-in questions 1 to 13, then fill-in question 14.
 const std::vector<QuestionText>& questions() {
     static const std::vector<QuestionText> q =
