@@ -87,9 +87,11 @@ TEST(PaperTables, EveryChoiceTextOffersTheFourOptionsInOrder) {
                 const std::string text = composeQuestionText(*lines);
                 size_t last = 0;
                 for (const char letter : {'A', 'B', 'C', 'D'}) {
-                    // A label may be printed in full-width brackets: "（D）".
+                    // Either bracket may be printed full-width: "（D）", "（B)".
                     std::string label = std::string("(") + letter + ")";
-                    if (text.find(label) == std::string::npos) label = std::string("（") + letter + "）";
+                    for (const char* open : {"(", "（"})
+                        for (const char* close : {")", "）"})
+                            if (text.find(label) == std::string::npos) label = open + std::string(1, letter) + close;
                     const size_t at = text.find(label);
                     ASSERT_NE(at, std::string::npos) << label;
                     EXPECT_GT(at, last) << label;

@@ -1,0 +1,13 @@
+#include "paper/p10/paper10.h"
+#include "paper/p10/questions_parts.h"
+
+namespace paper::p10 {
+
+// In place order: choice questions 1 to 35, then fill-in questions 1 to 12.
+const std::vector<QuestionText>& questions() {
+    static const std::vector<QuestionText> q =
+        inPlaceOrder({choiceQuestions1To12, choiceQuestions13To24, choiceQuestions25To35, fillInQuestions});
+    return q;
+}
+
+}  // namespace paper::p10
