@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Start-up cost of the program against a bare Qt program: wall time (hyperfine)
 # and peak memory (/usr/bin/time), each as the ratio of medians, against a
-# budget of 1.3x. Builds nothing: build the project first.
+# budget of 1.3x; then the interactions on the heaviest windows, each against
+# one frame (16 ms). Builds nothing: build the project first.
 #
-#   bench/run.sh [build-dir]      ROUNDS, RUNS and MEMORY_RUNS tune the counts.
+#   bench/run.sh [build-dir]      ROUNDS, RUNS, MEMORY_RUNS and INTERACTION_RUNS tune the counts.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -15,7 +16,7 @@ budget=1.3
 out=$build/bench
 export QT_QPA_PLATFORM=offscreen
 
-for exe in bench-startup bench-bare; do
+for exe in bench-startup bench-bare bench-interactions; do
     [[ -x $build/$exe ]] || { echo "missing $build/$exe: build the project first" >&2; exit 1; }
 done
 for tool in hyperfine jq /usr/bin/time; do
@@ -23,7 +24,7 @@ for tool in hyperfine jq /usr/bin/time; do
 done
 # Private copies: a build running meanwhile must not swap a program mid-measurement.
 mkdir -p "$out/bin"
-cp "$build/bench-startup" "$build/bench-bare" "$out/bin/"
+cp "$build/bench-startup" "$build/bench-bare" "$build/bench-interactions" "$out/bin/"
 startup=$out/bin/bench-startup
 bare=$out/bin/bench-bare
 
@@ -63,3 +64,6 @@ printf '%-12s %11.1f ms %11.1f ms %8s  %s\n' "wall time" "$(awk -v t="$t_startup
     "$(awk -v t="$t_bare" 'BEGIN{print t*1000}')" "$t_ratio" "$(verdict "$t_ratio")"
 printf '%-12s %10d KiB %10d KiB %8s  %s\n' "peak memory" "$m_startup" "$m_bare" "$m_ratio" "$(verdict "$m_ratio")"
 echo "budget ${budget}x; medians of $((rounds * runs)) timed and $memory_runs measured runs each; raw data in $out"
+
+echo
+"$out/bin/bench-interactions" "${INTERACTION_RUNS:-60}" 2>/dev/null
