@@ -1,6 +1,7 @@
 #include "runner/scenario.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <iomanip>
 #include <ostream>
@@ -225,7 +226,11 @@ bool same(const Value& expected, const Value& actual) {
 
 class Run {
 public:
-    explicit Run(std::string file) : file_(std::move(file)), app_(platform_) { app::registerWindows(app_); }
+    explicit Run(std::string file) : file_(std::move(file)), app_(platform_) {
+        app::registerWindows(app_);
+        // The user's home exists on the fake file system as on a real one.
+        if (const char* home = std::getenv("HOME"); home && home[0] == '/') platform_.folders.insert(home);
+    }
 
     Result execute(const std::string& text) {
         std::istringstream in(text);
