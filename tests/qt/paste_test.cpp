@@ -82,38 +82,36 @@ protected:
         if (auto* line = qobject_cast<QLineEdit*>(edit)) line->selectAll();
         return edit;
     }
-    bool applies(const Way& way) {
-        return way.from == QClipboard::Clipboard || QApplication::clipboard()->supportsSelection();
+    // Each box by each way of pasting this platform has (middle click only where X has a selection).
+    void forEachPaste(const std::function<void(const char* box, const Way& way, QWidget* edit)>& check) {
+        for (const char* box : kBoxes) {
+            for (const Way& way : kWays) {
+                if (way.from == QClipboard::Selection && !QApplication::clipboard()->supportsSelection()) continue;
+                SCOPED_TRACE(std::string(box) + " " + way.name);
+                check(box, way, prepared(box));
+            }
+        }
     }
 };
 
 TEST_F(Paste, AnEmptyClipboardInsertsNothing) {
-    for (const char* box : kBoxes) {
-        for (const Way& way : kWays) {
-            if (!applies(way)) continue;
-            SCOPED_TRACE(std::string(box) + " " + way.name);
-            QWidget* edit = prepared(box);
-            emptyClipboards();
-            way.paste(edit);
-            EXPECT_EQ(sample().ctl(box).text(), "ab");
-        }
-    }
+    forEachPaste([&](const char* box, const Way& way, QWidget* edit) {
+        emptyClipboards();
+        way.paste(edit);
+        EXPECT_EQ(sample().ctl(box).text(), "ab");
+    });
 }
 
 TEST_F(Paste, TextArrivesAsTyped) {
-    for (const char* box : kBoxes) {
-        for (const Way& way : kWays) {
-            if (!applies(way)) continue;
-            SCOPED_TRACE(std::string(box) + " " + way.name);
-            QWidget* edit = prepared(box);
-            emptyClipboards();
-            QApplication::clipboard()->setText(QString::fromUtf8("粘贴"), way.from);
-            way.paste(edit);
-            // Middle click inserts where it points; the other ways replace the selection.
-            EXPECT_NE(sample().ctl(box).text().find("粘贴"), std::string::npos) << sample().ctl(box).text();
-            EXPECT_EQ(way.from == QClipboard::Selection, sample().ctl(box).text().find("ab") != std::string::npos);
-        }
-    }
+    forEachPaste([&](const char* box, const Way& way, QWidget* edit) {
+        emptyClipboards();
+        QApplication::clipboard()->setText(QString::fromUtf8("粘贴"), way.from);
+        way.paste(edit);
+        // Middle click inserts where it points; the other ways replace the selection.
+        const std::string text = sample().ctl(box).text();
+        EXPECT_NE(text.find("粘贴"), std::string::npos) << text;
+        EXPECT_EQ(way.from == QClipboard::Selection, text.find("ab") != std::string::npos) << text;
+    });
     emptyClipboards();
 }
 

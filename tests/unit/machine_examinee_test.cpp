@@ -13,6 +13,7 @@
 #include "machine_test/examinee_folder.h"
 #include "support/environment.h"
 #include "support/fake_platform.h"
+#include "support/temporary_folder.h"
 
 using namespace forms;
 
@@ -201,15 +202,6 @@ public:
 
 class RealFolders : public ::testing::Test {
 protected:
-    RealFolders() {
-        char pattern[] = "/tmp/machine-test-XXXXXX";
-        base = mkdtemp(pattern);
-    }
-    ~RealFolders() override {
-        std::error_code ec;
-        std::filesystem::permissions(base, std::filesystem::perms::owner_all, ec);
-        std::filesystem::remove_all(base, ec);
-    }
     // Opens the task window with this examinee root; returns the messages shown.
     std::vector<Message> openWithRoot(const std::string& root) {
         RecordingSystem platform(IniSettings::parse("[machine_test]\nexaminee_root=" + root + "\n"));
@@ -219,7 +211,8 @@ protected:
         EXPECT_TRUE(app.form("Form16").shownState());
         return platform.messages;
     }
-    std::filesystem::path base;
+    testing_support::TemporaryFolder folder;
+    const std::filesystem::path& base = folder.path();
 };
 
 }  // namespace

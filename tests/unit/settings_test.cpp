@@ -13,6 +13,7 @@
 #include "forms/settings.h"
 #include "forms/shown_path.h"
 #include "support/environment.h"
+#include "support/temporary_folder.h"
 
 using forms::IniSettings;
 using testing_support::EnvironmentIs;
@@ -37,14 +38,6 @@ namespace {
 
 class SettingsFile : public ::testing::Test {
 protected:
-    SettingsFile() {
-        char pattern[] = "/tmp/settings-test-XXXXXX";
-        base = mkdtemp(pattern);
-    }
-    ~SettingsFile() override {
-        std::error_code ec;
-        std::filesystem::remove_all(base, ec);
-    }
     // Reads `path`; `told` is what went to standard error.
     IniSettings read(const std::filesystem::path& path) {
         std::ostringstream errors;
@@ -57,7 +50,8 @@ protected:
     }
     int linesTold() const { return static_cast<int>(std::count(told.begin(), told.end(), '\n')); }
 
-    std::filesystem::path base;
+    testing_support::TemporaryFolder folder;
+    const std::filesystem::path& base = folder.path();
     std::string told;
 };
 
