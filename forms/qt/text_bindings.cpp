@@ -1,8 +1,9 @@
 // Text boxes: a plain-text TextArea for multi-line boxes, a TextLine for the
 // others. The text shown comes from the model; a widget is rewritten only
 // when its text differs, so the user's caret stays where it is while typing.
-#include <QCoreApplication>
+#include <QApplication>
 #include <QProxyStyle>
+#include <QStyleFactory>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -86,10 +87,11 @@ private:
     Style style_{};
 };
 
-// Shows a password box's own character for each typed one, not the style's.
+// Shows a password box's own character for each typed one, not the style's;
+// all else as the application's style draws it.
 class PasswordStyle : public QProxyStyle {
 public:
-    explicit PasswordStyle(QChar mask) : mask_(mask) {}
+    explicit PasswordStyle(QChar mask) : QProxyStyle(QStyleFactory::create(QApplication::style()->name())), mask_(mask) {}
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* data) const override {
         if (hint == SH_LineEdit_PasswordCharacter) return mask_.unicode();
@@ -106,7 +108,7 @@ QStyle* passwordStyle(QChar mask) {
     QStyle*& style = styles[mask.unicode()];
     if (!style) {
         style = new PasswordStyle(mask);
-        style->setParent(QCoreApplication::instance());
+        style->setParent(QApplication::instance());
     }
     return style;
 }

@@ -85,7 +85,7 @@ TEST_P(EveryWindowsCaptions, AreShownWhole) {
 INSTANTIATE_TEST_SUITE_P(Captions, EveryWindowsCaptions, ::testing::ValuesIn(registeredWindowNames()),
                          [](const auto& info) { return info.param; });
 
-// The windows the issue was found on: the shown size shrinks a little, the model's stays.
+// Captions the stand-in faces clipped: the shown size shrinks a little, the model's stays.
 struct Shrunk {
     const char* form;
     const char* control;

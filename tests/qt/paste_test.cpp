@@ -124,7 +124,7 @@ TEST_F(Paste, LineBreaksOfAMultiLineBoxBecomeCrLf) {
     emptyClipboards();
 }
 
-// As the issue was found: the set chooser's description box, Ctrl+V, nothing on the clipboard.
+// As a user met it: the set chooser's description box, Ctrl+V, nothing on the clipboard.
 TEST(PasteIntoTheProgram, EmptyClipboardIntoTheSetChoosersDescription) {
     TheProgram program;
     Application& app = program.app;
