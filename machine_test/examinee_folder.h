@@ -11,12 +11,16 @@
 
 namespace machine_test {
 
+// Whether `path` begins with the user's home, "~".
+bool namesHome(std::string_view path);
+
 // `path` with a leading "~" replaced by `home`; nothing when it needs a home
 // and there is none.
 std::optional<std::string> expandHome(std::string_view path, const char* home);
 
 // The examinee root from the settings plus the fixed number; nothing when the
-// root names the home and HOME is not set.
+// root names the home and HOME is not set or names no existing folder (the
+// folder is never made under a home that does not exist).
 std::optional<std::string> examineeFolder(forms::Application& a);
 
 // The folder as the windows show it: the real path, or the setting as written

@@ -41,6 +41,7 @@ WindowLayout Form16::layout() const {
     w.caption = "上机模拟题";
     w.clientWidth = 9450;
     w.clientHeight = 6045;
+    w.left = 2565, w.top = 3135;
     w.controls = {
         menu("KSXM", "答题(&T)"),
         menu("DZYJ", "启动Visual C++").under("KSXM"),

@@ -48,6 +48,9 @@ protected:
     virtual void apply(const forms::Control::State& s) = 0;
     // Where the widget sits in its container.
     virtual QRect placement(const forms::Control::State& s) const;
+    // The font the widget shows its caption in, the widget placed: the control's
+    // own unless a caption must shrink to show whole (caption_fit.h).
+    virtual QFont shownFont(const QFont& own, const forms::Control::State&) const { return own; }
     // The user's input: runs only while the window is still the load it was built for.
     void send(std::function<void(forms::Control&)> action);
     const WindowContext& ctx() const { return ctx_; }

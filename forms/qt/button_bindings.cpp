@@ -2,10 +2,15 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 
 #include "forms/qt/bindings.h"
+#include "forms/qt/caption_fit.h"
 #include "forms/qt/colors.h"
 #include "forms/qt/text.h"
+#include "forms/qt/wrapped_text.h"
 
 namespace forms::qt {
 
@@ -13,24 +18,50 @@ namespace {
 
 // The model decides what a click selects: the widget never toggles itself, so
 // Qt's own exclusivity and toggling cannot disagree with it. A click anywhere
-// on the control counts, not only on its mark and caption.
-class ModelRadio : public QRadioButton {
+// on the control counts, not only on its mark and caption. A caption too long
+// for one line wraps within the control, its lines centred top to bottom, as
+// on the desktop the windows were laid out on.
+template <class Base, QStyle::ControlElement kControl, QStyle::SubElement kContents>
+class ModelChoice : public Base {
 public:
-    using QRadioButton::QRadioButton;
+    using Base::Base;
+
+    // Where the caption goes: beside the mark.
+    QRect captionArea() const {
+        QStyleOptionButton opt;
+        this->initStyleOption(&opt);
+        return this->style()->subElementRect(kContents, &opt, this);
+    }
 
 protected:
     void nextCheckState() override {}
-    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+    bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
+
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter p(this);
+        QStyleOptionButton opt;
+        this->initStyleOption(&opt);
+        const bool focused = opt.state & QStyle::State_HasFocus;
+        opt.text.clear();  // the style draws the mark alone
+        opt.state &= ~QStyle::State_HasFocus;
+        p.drawControl(kControl, opt);
+        const QRect area = captionArea();
+        const WrappedText caption(this->text(), this->font(), area.width(), Qt::AlignLeft, this);
+        const QPointF at(area.left(), area.top() + captionTop(CaptionFlow::WrapCentred, caption, area.height()));
+        p.setPen(opt.palette.color(QPalette::WindowText));
+        caption.draw(p, at);
+        if (focused && !this->text().isEmpty()) {
+            QStyleOptionFocusRect frame;
+            frame.initFrom(this);
+            frame.rect = QRectF(at, QSizeF(caption.widest(), caption.height())).toAlignedRect().adjusted(-1, 0, 1, 0)
+                         & this->rect();
+            p.drawPrimitive(QStyle::PE_FrameFocusRect, frame);
+        }
+    }
 };
 
-class ModelCheck : public QCheckBox {
-public:
-    using QCheckBox::QCheckBox;
-
-protected:
-    void nextCheckState() override {}
-    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
-};
+using ModelRadio = ModelChoice<QRadioButton, QStyle::CE_RadioButton, QStyle::SE_RadioButtonContents>;
+using ModelCheck = ModelChoice<QCheckBox, QStyle::CE_CheckBox, QStyle::SE_CheckBoxContents>;
 
 template <class W>
 W* makeWidget(QWidget* parent) {
@@ -48,6 +79,12 @@ public:
     bool focusable() const override { return true; }
 
 protected:
+    QFont shownFont(const QFont& own, const forms::Control::State& s) const override {
+        QStyleOptionButton opt;
+        opt.initFrom(button());
+        const QRect contents = button()->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, button());
+        return fitCaption(qs(s.text), own, contents.size(), CaptionFlow::OneLine, button());
+    }
     void apply(const forms::Control::State& s) override {
         QPushButton* b = button();
         b->setText(qs(s.text));
@@ -76,6 +113,9 @@ public:
     bool focusable() const override { return true; }
 
 protected:
+    QFont shownFont(const QFont& own, const forms::Control::State& s) const override {
+        return fitCaption(qs(s.text), own, choice()->captionArea().size(), CaptionFlow::WrapCentred, choice());
+    }
     void apply(const forms::Control::State& s) override {
         W* w = choice();
         w->setText(qs(s.text));

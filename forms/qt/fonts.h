@@ -7,7 +7,8 @@
 
 namespace forms::qt {
 
-// The installed face that stands in for a face the windows name.
+// The face a window names when it is installed (by its Chinese or Latin
+// family name), else the installed face that stands in for it.
 QString installedFace(const std::string& face);
 
 // A control's font: an empty face or size 0 takes the window's.

@@ -36,6 +36,13 @@ Qt::WindowFlags flagsFor(const forms::WindowLayout& l) {
 
 }  // namespace
 
+QPoint keepOnScreen(QPoint wanted, QSize size, const QRect& available) {
+    // Right and bottom first, so that a window larger than the area starts at its top left.
+    const int x = std::max(available.left(), std::min(wanted.x(), available.left() + available.width() - size.width()));
+    const int y = std::max(available.top(), std::min(wanted.y(), available.top() + available.height() - size.height()));
+    return {x, y};
+}
+
 FormWindow::FormWindow(forms::Form& form, std::function<void(const std::function<void()>&)> deliver)
     : QWidget(nullptr) {
     const forms::WindowLayout& l = form.windowLayout();
@@ -92,8 +99,13 @@ void FormWindow::refresh() {
 void FormWindow::present() {
     const std::uint64_t shows = form().showCount();
     if (!isVisible()) {
-        if (!shownBefore_) place();
+        if (!shownBefore_) {
+            place();
+            keepReachable();
+        }
         show();
+        // Once shown, the frame the desktop adds is known and may stick out.
+        if (!shownBefore_) keepReachable();
         if (shownBefore_) raise();  // a new window opens on top anyway
         activateWindow();
         if (!shownBefore_) focusFirst();
@@ -120,21 +132,24 @@ void FormWindow::focusFirst() {
 }
 
 void FormWindow::place() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
     const forms::WindowLayout& l = form().windowLayout();
     if (l.left >= 0 && l.top >= 0) {
         const Scale scale = Scale::ofScreen();
         move(scale.px(l.left), scale.px(l.top));
-    } else if (l.centred) {
-        centre();
+    } else if (l.centred && screen) {
+        QRect r(QPoint(0, 0), frameGeometry().size());
+        r.moveCenter(screen->availableGeometry().center());
+        move(r.topLeft());
     }
 }
 
-void FormWindow::centre() {
+void FormWindow::keepReachable() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return;
-    QRect r(QPoint(0, 0), size());
-    r.moveCenter(screen->availableGeometry().center());
-    move(r.topLeft());
+    const QRect frame = frameGeometry();
+    const QPoint at = keepOnScreen(frame.topLeft(), frame.size(), screen->availableGeometry());
+    if (at != frame.topLeft()) move(at);
 }
 
 QWidget* FormWindow::widgetOf(const forms::Control* c) const {

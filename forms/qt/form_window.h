@@ -17,6 +17,11 @@ namespace forms::qt {
 
 class ContainerSurface;
 
+// Where a window of `size` (its frame included) goes when its layout wants it
+// at `wanted`: moved the least that keeps it within `available`; a window
+// larger than the area goes to its top left, so that its title bar stays reachable.
+QPoint keepOnScreen(QPoint wanted, QSize size, const QRect& available);
+
 class FormWindow : public QWidget {
 public:
     // `deliver` runs the user's input as a model event.
@@ -41,8 +46,8 @@ protected:
 
 private:
     void focusFirst();
-    void place();  // where the layout puts it, else centred
-    void centre();
+    void place();          // where the layout puts it, else centred
+    void keepReachable();  // moved onto the screen where it sticks out
     int menuHeight() const;
 
     WindowContext ctx_;

@@ -6,6 +6,7 @@
 #include "forms/qt/bindings.h"
 #include "forms/qt/colors.h"
 #include "forms/qt/text.h"
+#include "forms/qt/text_edits.h"
 
 namespace forms::qt {
 
@@ -24,7 +25,7 @@ public:
         : Binding(c, new QComboBox(parent), ctx) {
         QComboBox* b = combo();
         b->setFocusPolicy(Qt::StrongFocus);
-        b->setEditable(true);
+        b->setLineEdit(new TextLine(b));  // editable, pasting as a text box does
         b->setInsertPolicy(QComboBox::NoInsert);
         b->setCompleter(nullptr);
         b->setMaxVisibleItems(8);

@@ -2,10 +2,10 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTextLayout>
 
-#include "forms/qt/fonts.h"
+#include "forms/qt/caption_fit.h"
 #include "forms/qt/pictures.h"
+#include "forms/qt/wrapped_text.h"
 
 namespace forms::qt {
 
@@ -33,28 +33,9 @@ void paintBorder(QPainter& p, const QRect& r) {
     p.drawRect(r.adjusted(0, 0, -1, -1));
 }
 
-// Plain text wrapped within `r`, lines one em apart: no mnemonics, spaces kept.
-void paintWrapped(QPainter& p, const QRect& r, const QString& text, Qt::Alignment align, const QFont& font) {
-    const int step = lineHeight(font);
-    QTextOption option(align);
-    option.setWrapMode(QTextOption::WordWrap);
-    int y = 0;
-    for (const QString& paragraph : text.split(QChar('\n'))) {
-        QTextLayout layout(paragraph, font, p.device());
-        layout.setTextOption(option);
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(r.width());
-            line.setPosition(QPointF(0, y));
-            y += step;
-        }
-        layout.endLayout();
-        layout.draw(&p, r.topLeft());
-        if (y > r.height()) break;
-    }
-}
-
 }  // namespace
+
+QRect labelTextArea(const QRect& rect, bool bordered) { return bordered ? rect.adjusted(1, 1, -1, -1) : rect; }
 
 LabelSurface::LabelSurface(QWidget* parent) : ClickSurface(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
@@ -67,14 +48,13 @@ void LabelSurface::setLook(const LabelLook& look) {
 void LabelSurface::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), look_.back);
-    QRect inner = rect();
-    if (look_.bordered) {
-        paintBorder(p, rect());
-        inner.adjust(1, 1, -1, -1);
-    }
+    if (look_.bordered) paintBorder(p, rect());
+    const QRect inner = labelTextArea(rect(), look_.bordered);
     p.setClipRect(inner);
     p.setPen(isEnabled() ? look_.fore : palette().color(QPalette::Disabled, QPalette::WindowText));
-    paintWrapped(p, inner, look_.text, look_.align, font());
+    // Plain text: no mnemonics, spaces kept.
+    const WrappedText caption(look_.text, font(), inner.width(), look_.align, this);
+    caption.draw(p, QPointF(inner.left(), inner.top() + captionTop(CaptionFlow::WrapFromTop, caption, inner.height())));
 }
 
 PictureSurface::PictureSurface(QWidget* parent) : ClickSurface(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QColor>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -32,6 +33,9 @@ struct LabelLook {
     Qt::Alignment align = Qt::AlignLeft;
     bool operator==(const LabelLook&) const = default;
 };
+
+// Where a label's caption is painted: within its border, if it has one.
+QRect labelTextArea(const QRect& rect, bool bordered);
 
 class LabelSurface : public ClickSurface {
 public:

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "forms/qt/bindings.h"
+#include "forms/qt/caption_fit.h"
 #include "forms/qt/colors.h"
 #include "forms/qt/container.h"
 #include "forms/qt/painted.h"
@@ -22,6 +23,10 @@ public:
     bool windowed() const override { return false; }
 
 protected:
+    QFont shownFont(const QFont& own, const forms::Control::State& s) const override {
+        return fitCaption(toDisplay(s.text), own, labelTextArea(widget()->rect(), s.bordered).size(),
+                          CaptionFlow::WrapFromTop, widget());
+    }
     void apply(const forms::Control::State& s) override {
         static_cast<LabelSurface*>(widget())->setLook(
             {toDisplay(s.text), toQColor(s.back), toQColor(s.fore), s.bordered, toQAlign(s.align)});

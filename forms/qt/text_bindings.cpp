@@ -1,16 +1,19 @@
-// Text boxes: QTextEdit (plain text only) for multi-line boxes, QLineEdit for
-// the others. The text shown comes from the model; a widget is rewritten only
+// Text boxes: a plain-text TextArea for multi-line boxes, a TextLine for the
+// others. The text shown comes from the model; a widget is rewritten only
 // when its text differs, so the user's caret stays where it is while typing.
-#include <QLineEdit>
+#include <QApplication>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextEdit>
+#include <map>
 
 #include "forms/qt/bindings.h"
 #include "forms/qt/colors.h"
 #include "forms/qt/fonts.h"
 #include "forms/qt/text.h"
+#include "forms/qt/text_edits.h"
 
 namespace forms::qt {
 
@@ -27,7 +30,7 @@ QString shownText(const QTextEdit* e) {
 class TextAreaBinding : public Binding {
 public:
     TextAreaBinding(forms::Control& c, QWidget* parent, const WindowContext& ctx)
-        : Binding(c, new QTextEdit(parent), ctx) {
+        : Binding(c, new TextArea(parent), ctx) {
         QTextEdit* e = edit();
         e->setFocusPolicy(Qt::StrongFocus);
         e->setAcceptRichText(false);
@@ -84,10 +87,36 @@ private:
     Style style_{};
 };
 
+// Shows a password box's own character for each typed one, not the style's;
+// all else as the application's style draws it.
+class PasswordStyle : public QProxyStyle {
+public:
+    explicit PasswordStyle(QChar mask) : QProxyStyle(QStyleFactory::create(QApplication::style()->name())), mask_(mask) {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override {
+        if (hint == SH_LineEdit_PasswordCharacter) return mask_.unicode();
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+
+private:
+    QChar mask_;
+};
+
+// One style per character for the program's life: a widget does not own its style.
+QStyle* passwordStyle(QChar mask) {
+    static std::map<char16_t, QStyle*> styles;
+    QStyle*& style = styles[mask.unicode()];
+    if (!style) {
+        style = new PasswordStyle(mask);
+        style->setParent(QApplication::instance());
+    }
+    return style;
+}
+
 class TextLineBinding : public Binding {
 public:
     TextLineBinding(forms::Control& c, QWidget* parent, const WindowContext& ctx)
-        : Binding(c, new QLineEdit(parent), ctx) {
+        : Binding(c, new TextLine(parent), ctx) {
         edit()->setFocusPolicy(Qt::StrongFocus);
         QObject::connect(edit(), &QLineEdit::textEdited, [this](const QString& text) {
             const std::string typed = text.toStdString();
@@ -101,7 +130,9 @@ protected:
         QLineEdit* e = edit();
         e->setReadOnly(s.locked);
         e->setFrame(!s.flat);
-        e->setEchoMode(s.passwordChar.empty() ? QLineEdit::Normal : QLineEdit::Password);
+        const QString mask = qs(s.passwordChar);
+        if (!mask.isEmpty() && e->style() != passwordStyle(mask.front())) e->setStyle(passwordStyle(mask.front()));
+        e->setEchoMode(mask.isEmpty() ? QLineEdit::Normal : QLineEdit::Password);
         e->setAlignment(toQAlign(s.align) | Qt::AlignVCenter);
         setColors(e, QPalette::Base, toQColor(s.back), QPalette::Text, toQColor(s.fore));
         const QString text = toDisplay(s.text);

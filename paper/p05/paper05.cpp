@@ -59,9 +59,7 @@ WindowLayout layout() {
     g.frame4 = {240, 3600, 9855, 1815};
     g.label7 = {480, 240, 1695, 495};
     g.label133 = {480, 480, 1455, 255};
-    // The title's last character wraps out of sight at 5655 in the installed stand-in
-    // of 宋体, which sets it a character wider: the label reaches a little further right.
-    g.title = {2400, 240, 5895, 255};
+    g.title = {2400, 240, 5655, 255};
     // Label3 and Label4 are fill-in numbers on this paper, so the heading is Label134.
     g.headingLabel = "Label134";
     g.heading = {240, 840, 9495, 375};

@@ -58,9 +58,7 @@ WindowLayout layout() {
     g.frame2 = {120, 3480, 10335, 5655};
     g.frame3 = {240, 600, 9855, 2895};
     g.frame4 = {240, 3720, 9855, 1815};
-    // The title a little wider than designed: the substitute of 宋体 sets
-    // it wider, and its last character would be cut off.
-    g.title = {2400, 240, 5895, 255};
+    g.title = {2400, 240, 5655, 255};
     g.subtitle = {3720, 600, 2655, 255};
     g.label7 = {480, 240, 1695, 255};
     g.label133 = {480, 480, 1455, 255};

@@ -73,9 +73,7 @@ WindowLayout layout() {
     g.frame2 = {120, 3480, 10335, 5655};
     g.frame3 = {240, 600, 9855, 2775};
     g.frame4 = {240, 3600, 9855, 1815};
-    // The title's 23 full-width and 3 half-width characters take 5880 twips at
-    // 12 pt; 5655 would cut its last character.
-    g.title = {2400, 240, 5895, 255};
+    g.title = {2400, 240, 5655, 255};
     g.subtitle = {3720, 600, 2655, 255};
     g.label7 = {480, 240, 1695, 255};
     g.label133 = {480, 480, 1455, 255};

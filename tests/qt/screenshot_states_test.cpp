@@ -1,6 +1,7 @@
 // Windows in the states a candidate sees them, grabbed to
 // <build>/screenshots/<name>.png: the paper in training with a question on
-// screen, the results after grading with a mark reviewed.
+// screen, the results after grading with a mark reviewed, the proctor's
+// password typed at the submission.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -50,6 +51,12 @@ const State kStates[] = {
          a.dispatch([&] { a.form("Form11").ctl("Text3").userType("链式存储和顺序存储"); });
          click(a, "Form11", "Command2");
          click(a, "Form13", "Label9");
+     }},
+    {"Form56-password", "Form56",
+     [](forms::Application& a) {
+         a.dispatch([&] { a.form("Form56").show(); });
+         a.advance(5000);  // the proctor's box appears
+         a.dispatch([&] { a.form("Form56").ctl("Text1").userType("80917"); });
      }},
 };
 

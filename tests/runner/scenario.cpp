@@ -1,6 +1,7 @@
 #include "runner/scenario.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <iomanip>
 #include <ostream>
@@ -230,6 +231,8 @@ public:
     Run(std::string file, const Setup& setup) : file_(std::move(file)), app_(platform_) {
         if (setup) setup(app_);
         else app::registerWindows(app_);
+        // The user's home exists on the fake file system as on a real one.
+        if (const char* home = std::getenv("HOME"); home && home[0] == '/') platform_.folders.insert(home);
     }
 
     Application& app() { return app_; }

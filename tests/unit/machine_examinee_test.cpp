@@ -11,7 +11,9 @@
 #include "forms/application.h"
 #include "forms/system_platform.h"
 #include "machine_test/examinee_folder.h"
+#include "support/environment.h"
 #include "support/fake_platform.h"
+#include "support/temporary_folder.h"
 
 using namespace forms;
 
@@ -36,21 +38,9 @@ void startIde(Application& app) {
 }
 
 // HOME for the length of a test.
-class HomeIs {
+class HomeIs : public testing_support::EnvironmentIs {
 public:
-    explicit HomeIs(const char* home) {
-        if (const char* h = std::getenv("HOME")) saved_ = h, had_ = true;
-        if (home) setenv("HOME", home, 1);
-        else unsetenv("HOME");
-    }
-    ~HomeIs() {
-        if (had_) setenv("HOME", saved_.c_str(), 1);
-        else unsetenv("HOME");
-    }
-
-private:
-    std::string saved_;
-    bool had_ = false;
+    explicit HomeIs(const char* home) : EnvironmentIs("HOME", home) {}
 };
 
 class TaskWindow : public ::testing::Test {
@@ -101,6 +91,7 @@ TEST_F(TaskWindow, ShowsTheRealFolderAndStartsTheIdeInIt) {
 
 TEST_F(TaskWindow, DefaultRootIsUnderHome) {
     HomeIs home("/home/kaoshi");
+    platform.folders.insert("/home/kaoshi");
     openTaskWindow(app);
     EXPECT_EQ(app.form("Form16").ctl("Label1").caption(), "/home/kaoshi/wexam/35820001");
     startIde(app);
@@ -163,13 +154,37 @@ TEST_F(TaskWindow, AFolderThatCannotBeMadeIsToldAndTheIdeWaits) {
     EXPECT_FALSE(app.ended());
 }
 
-TEST_F(TaskWindow, ARootInTheHomeWithoutHomeIsAFolderFailure) {
-    HomeIs home(nullptr);
+// No folder is made under a home that is not set, empty, relative or missing:
+// the same message as any folder that cannot be made.
+TEST(ExamineeRoot, ARootInTheHomeWithoutAnExistingHomeIsAFolderFailure) {
+    const char* homes[] = {nullptr, "", "kaoshi", "/home/missing"};
+    for (const char* h : homes) {
+        SCOPED_TRACE(h ? h : "(not set)");
+        HomeIs home(h);
+        testing_support::FakePlatform platform;
+        Application app(platform);
+        app::registerWindows(app);
+        openTaskWindow(app);
+        ASSERT_EQ(platform.messages.size(), 1u);
+        EXPECT_TRUE(holds(platform.messages[0].text, "无法创建考生文件夹：~/wexam/35820001\n"));
+        EXPECT_TRUE(holds(platform.messages[0].text, "examinee_root="));
+        EXPECT_TRUE(platform.folders.empty());
+        EXPECT_TRUE(app.form("Form16").shownState());
+    }
+}
+
+// A path longer than 200 characters is shown with its middle elided.
+TEST_F(TaskWindow, ALongRootIsShownElidedInTheMessage) {
+    const std::string root = "/srv/" + std::string(300, 'x');
+    platform.settings["machine_test/examinee_root"] = root;
+    platform.unwritableFolders.insert(root + "/35820001");
     openTaskWindow(app);
     ASSERT_EQ(platform.messages.size(), 1u);
-    EXPECT_TRUE(holds(platform.messages[0].text, "~/wexam/35820001"));
-    EXPECT_TRUE(platform.folders.empty());
-    EXPECT_TRUE(app.form("Form16").shownState());
+    const std::string& text = platform.messages[0].text;
+    EXPECT_TRUE(holds(text, "/srv/xxx"));
+    EXPECT_TRUE(holds(text, "…"));
+    EXPECT_TRUE(holds(text, "xxx/35820001\n"));
+    EXPECT_FALSE(holds(text, std::string(150, 'x')));
 }
 
 // The same steps on the real file system, in a temporary folder.
@@ -187,15 +202,6 @@ public:
 
 class RealFolders : public ::testing::Test {
 protected:
-    RealFolders() {
-        char pattern[] = "/tmp/machine-test-XXXXXX";
-        base = mkdtemp(pattern);
-    }
-    ~RealFolders() override {
-        std::error_code ec;
-        std::filesystem::permissions(base, std::filesystem::perms::owner_all, ec);
-        std::filesystem::remove_all(base, ec);
-    }
     // Opens the task window with this examinee root; returns the messages shown.
     std::vector<Message> openWithRoot(const std::string& root) {
         RecordingSystem platform(IniSettings::parse("[machine_test]\nexaminee_root=" + root + "\n"));
@@ -205,7 +211,8 @@ protected:
         EXPECT_TRUE(app.form("Form16").shownState());
         return platform.messages;
     }
-    std::filesystem::path base;
+    testing_support::TemporaryFolder folder;
+    const std::filesystem::path& base = folder.path();
 };
 
 }  // namespace
@@ -216,6 +223,15 @@ TEST_F(RealFolders, MadeWithItsParentsAndTheWorkingDirectoryUnchanged) {
     EXPECT_TRUE(messages.empty());
     EXPECT_TRUE(std::filesystem::is_directory(base / "a" / "b" / "35820001"));
     EXPECT_EQ(std::filesystem::current_path(), before);
+}
+
+// Nothing is made under a home folder that does not exist, however writable its parent.
+TEST_F(RealFolders, NothingIsMadeUnderAMissingHome) {
+    HomeIs home((base / "gone").c_str());
+    const auto messages = openWithRoot("~/wexam");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_TRUE(holds(messages[0].text, "~/wexam/35820001"));
+    EXPECT_FALSE(std::filesystem::exists(base / "gone"));
 }
 
 TEST_F(RealFolders, ARootThatCannotHoldFoldersIsTold) {

@@ -1,0 +1,30 @@
+// The edit widgets of text boxes and combo boxes. A paste takes plain text
+// only: a clipboard that holds no text (the usual state of an X display after
+// login) inserts nothing, by every way of pasting, instead of reaching Qt's
+// own mime handling, which crashed on an empty clipboard.
+#pragma once
+
+#include <QLineEdit>
+#include <QTextEdit>
+
+namespace forms::qt {
+
+class TextArea : public QTextEdit {
+public:
+    using QTextEdit::QTextEdit;
+
+protected:
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
+};
+
+class TextLine : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+};
+
+}  // namespace forms::qt
