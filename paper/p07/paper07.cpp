@@ -98,9 +98,10 @@ PaperSpec build() {
     p.choices = choiceSheet(keys);
     // The return type cannot choose between overloads any more than the name can.
     p.choices[19].key = "CD";
-    // As listed, line (6) declares a destructor with a parameter, an error of
-    // its own beside the intended one in line (5).
-    p.choices[22].key = "AB";
+    // As listed, line (6) declares a destructor with a parameter, and so line
+    // (11) finds no constructor that takes an int: errors of their own beside
+    // the intended one in line (5).
+    p.choices[22].key = "ABD";
     // A derived class may leave a pure virtual function unimplemented (it stays
     // abstract), so (D) is a wrong statement as well as (B).
     p.choices[29].key = "BD";

@@ -22,7 +22,7 @@ const paper::Blank& blank(int n) { return p7().blanks.at(static_cast<size_t>(n -
 // second right answer.
 TEST(Paper7Grading, ChoiceKeys) {
     const std::string printed = "DDBBCBADBCAABDADDBCDDDAACADDABAACDC";
-    std::map<int, std::string> differs = {{3, "A"}, {20, "CD"}, {23, "AB"}, {30, "BD"}};
+    std::map<int, std::string> differs = {{3, "A"}, {20, "CD"}, {23, "ABD"}, {30, "BD"}};
     for (int k = 1; k <= 35; ++k) {
         const paper::ChoiceEntry& c = p7().choices[static_cast<size_t>(k - 1)];
         const auto d = differs.find(k);

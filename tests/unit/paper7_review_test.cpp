@@ -66,7 +66,7 @@ TEST(Paper7Review, AnswerLines) {
     const std::map<int, std::string> answers = {
         {3, "正确答案：A"},
         {20, "正确答案：C或D"},
-        {23, "正确答案：A或B"},
+        {23, "正确答案：A或B或D"},
         {27, "正确答案：D"},
         {30, "正确答案：B或D"},
         {35 + 4, "[4]题正确答案：一对多（或1：N）"},
