@@ -36,6 +36,11 @@ struct PanelGeometry {
     // The box around the clock, drawn once per name.
     std::vector<std::string> clockLines{"Line13", "Line14", "Line15", "Line16"};
     std::string firstNumberCaption = "(1) ";  // paper 1 has no space
+    // Odd sizes of a few sheets: numbers (1) to (9) 190 high but (7), which is
+    // 255 by 195, and (14) 310 wide.
+    bool oddNumberSizes = false;
+    // The bubbles of questions 1 to 9 and 26, and [A] of 14, 235 wide.
+    bool narrowBubbles = false;
 };
 
 // The whole window: top panel, head row, the choice grid and the given

@@ -53,14 +53,8 @@ WindowLayout layout() {
     g.frame4 = {240, 3600, 9855, 1935};
     g.title = {2160, 240, 5655, 375};
 
-    WindowLayout w = buildPaperLayout(g, fillInControls(kFillIns, kAccepted), usualTabOrder(kFillIns));
-
-    // Numbers (1) to (9) are 190 high, but (7) is 255 by 195; (14) is 310 wide.
-    for (int k = 1; k <= 9; ++k) controlIn(w, "Label" + std::to_string(k + 7)).height = 190;
-    ControlSpec& seven = controlIn(w, "Label14");
-    seven.width = 255, seven.height = 195;
-    controlIn(w, "Label21").width = 310;
-    return w;
+    g.oddNumberSizes = true;
+    return buildPaperLayout(g, fillInControls(kFillIns, kAccepted), usualTabOrder(kFillIns));
 }
 
 PaperSpec build() {

@@ -59,18 +59,9 @@ WindowLayout layout() {
     // The clock's box is drawn twice.
     g.clockLines = {"Line13", "Line14", "Line15", "Line16", "Line17", "Line18", "Line19", "Line20"};
 
-    WindowLayout w = buildPaperLayout(g, fillInControls(kFillIns, kAccepted), usualTabOrder(kFillIns));
-
-    // Numbers (1) to (9) are 190 high, but (7) is 255 by 195; (14) is 310 wide.
-    for (int k = 1; k <= 9; ++k) controlIn(w, choiceNumberLabel(k)).height = 190;
-    ControlSpec& seven = controlIn(w, choiceNumberLabel(7));
-    seven.width = 255, seven.height = 195;
-    controlIn(w, choiceNumberLabel(14)).width = 310;
-    // The bubbles of questions 1 to 9 and 26, and [A] of question 14, are 235 wide.
-    for (int k : {1, 2, 3, 4, 5, 6, 7, 8, 9, 26})
-        for (int i = 1; i <= 4; ++i) controlIn(w, bubbleArray(k), i).width = 235;
-    controlIn(w, bubbleArray(14), 1).width = 235;
-    return w;
+    g.oddNumberSizes = true;
+    g.narrowBubbles = true;
+    return buildPaperLayout(g, fillInControls(kFillIns, kAccepted), usualTabOrder(kFillIns));
 }
 
 PaperSpec build() {

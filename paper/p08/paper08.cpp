@@ -77,6 +77,7 @@ WindowLayout layout() {
     g.questionBox = {240, 1320, 9855, 1455};
     g.questionBoxSize = 14.25;
     g.questionBoxBorder = true;
+    g.narrowBubbles = true;
     // The clock's box is drawn twice.
     g.clockLines = {"Line13", "Line14", "Line15", "Line16", "Line17", "Line18", "Line19", "Line20"};
 
@@ -84,13 +85,7 @@ WindowLayout layout() {
     std::vector<std::string> tabs = {"Command2"};
     for (int n = 17; n >= 1; --n) tabs.push_back("Text" + std::to_string(n));
     for (const char* c : {"Text18", "Command3", "Command1(1)", "Command1(0)"}) tabs.push_back(c);
-    WindowLayout w = buildPaperLayout(g, fillInControls(kFillIns, kAccepted), tabs);
-
-    // The bubbles of questions 1 to 9 and 26, and [A] of question 14, are a little narrower.
-    for (int k : {1, 2, 3, 4, 5, 6, 7, 8, 9, 26})
-        for (int i = 1; i <= 4; ++i) controlIn(w, bubbleArray(k), i).width = 235;
-    controlIn(w, bubbleArray(14), 1).width = 235;
-    return w;
+    return buildPaperLayout(g, fillInControls(kFillIns, kAccepted), tabs);
 }
 
 PaperSpec build() {

@@ -9,20 +9,6 @@ using namespace forms;
 
 namespace {
 
-// The choice sheet's few odd sizes: numbers (1) to (9) stand 190 high but for
-// (7); (14) is a little narrower; the bubbles of 1 to 9, of 26 and [A] of 14
-// are 235 wide.
-void sizeChoiceSheet(WindowLayout& w) {
-    for (int k = 1; k <= 9; ++k) controlIn(w, choiceNumberLabel(k)).height = 190;
-    ControlSpec& seven = controlIn(w, choiceNumberLabel(7));
-    seven.width = 255;
-    seven.height = 195;
-    controlIn(w, choiceNumberLabel(14)).width = 310;
-    for (int k : {1, 2, 3, 4, 5, 6, 7, 8, 9, 26})
-        for (int i = 1; i <= 4; ++i) controlIn(w, bubbleArray(k), i).width = 235;
-    controlIn(w, bubbleArray(14), 1).width = 235;
-}
-
 // Three rows at 360, 840 and 1440, five underlines each. Fill-in (6), (8)
 // and (9) carry two blanks; the labels of [10] to [15] are wider.
 constexpr FillInArea kFillIns = {
@@ -90,9 +76,9 @@ WindowLayout layout() {
     // The clock's box is drawn twice.
     g.clockLines = {"Line13", "Line14", "Line15", "Line16", "Line17", "Line18", "Line19", "Line20"};
 
-    WindowLayout w = buildPaperLayout(g, fillInControls(kFillIns, kAccepted), usualTabOrder(kFillIns));
-    sizeChoiceSheet(w);
-    return w;
+    g.oddNumberSizes = true;
+    g.narrowBubbles = true;
+    return buildPaperLayout(g, fillInControls(kFillIns, kAccepted), usualTabOrder(kFillIns));
 }
 
 PaperSpec build() {
