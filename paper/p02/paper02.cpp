@@ -52,8 +52,8 @@ WindowLayout layout() {
     g.frame2 = {120, 3360, 10335, 5775};
     g.frame4 = {240, 3600, 9855, 1935};
     g.title = {2160, 240, 5655, 375};
-
     g.oddNumberSizes = true;
+
     return buildPaperLayout(g, fillInControls(kFillIns, kAccepted), usualTabOrder(kFillIns));
 }
 

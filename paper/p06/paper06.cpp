@@ -58,9 +58,9 @@ WindowLayout layout() {
     g.questionBoxSize = 14.25;
     // The clock's box is drawn twice.
     g.clockLines = {"Line13", "Line14", "Line15", "Line16", "Line17", "Line18", "Line19", "Line20"};
-
     g.oddNumberSizes = true;
     g.narrowBubbles = true;
+
     return buildPaperLayout(g, fillInControls(kFillIns, kAccepted), usualTabOrder(kFillIns));
 }
 

@@ -75,9 +75,9 @@ WindowLayout layout() {
     g.submitLeft = 8640;
     // The clock's box is drawn twice.
     g.clockLines = {"Line13", "Line14", "Line15", "Line16", "Line17", "Line18", "Line19", "Line20"};
-
     g.oddNumberSizes = true;
     g.narrowBubbles = true;
+
     return buildPaperLayout(g, fillInControls(kFillIns, kAccepted), usualTabOrder(kFillIns));
 }
 
