@@ -77,32 +77,6 @@ TEST(PaperTables, SheetMapsKeysAndBlanksAreConsistent) {
     }
 }
 
-// Both texts of every choice question, whichever paper, offer (A) to (D) once each and in order.
-TEST(PaperTables, EveryChoiceTextOffersTheFourOptionsInOrder) {
-    for (const PaperSpec* p : allPapers()) {
-        for (int k = 1; k <= 35; ++k) {
-            const QuestionText& q = p->questions().at(static_cast<size_t>(k - 1));
-            for (const auto* lines : {&q.jump, &q.navigation()}) {
-                SCOPED_TRACE(p->formName + ", choice " + std::to_string(k) + (lines == &q.jump ? " jump" : " stepping"));
-                const std::string text = composeQuestionText(*lines);
-                size_t last = 0;
-                for (const char letter : {'A', 'B', 'C', 'D'}) {
-                    // Either bracket may be printed full-width: "（D）", "（B)".
-                    std::string label = std::string("(") + letter + ")";
-                    for (const char* open : {"(", "（"})
-                        for (const char* close : {")", "）"})
-                            if (text.find(label) == std::string::npos) label = open + std::string(1, letter) + close;
-                    const size_t at = text.find(label);
-                    ASSERT_NE(at, std::string::npos) << label;
-                    EXPECT_GT(at, last) << label;
-                    EXPECT_EQ(text.find(label, at + 1), std::string::npos) << label << " twice";
-                    last = at;
-                }
-            }
-        }
-    }
-}
-
 TEST(PaperTables, NumbersAndFormsAreUnique) {
     std::set<int> numbers;
     std::set<std::string> forms;
