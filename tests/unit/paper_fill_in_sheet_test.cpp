@@ -37,6 +37,8 @@ struct SheetShape {
     std::set<int> multiLine = {};
     // Fill-in numbers are captioned "(m)", or "[m]" like the blanks.
     bool numbersLikeBlanks = false;
+    // The lines run under the "[n]" labels too, not only under the boxes.
+    bool underlinesFromLabels = false;
 };
 
 const SheetShape kSheets[] = {
@@ -54,7 +56,8 @@ const SheetShape kSheets[] = {
      .firstBlankLabel = "Label4",
      .rowTops = {360, 840, 1320},
      .raisedBoxes = {6, 7, 8, 9, 10},
-     .multiLine = {8}},
+     .multiLine = {8},
+     .underlinesFromLabels = true},
     {.paper = 3,
      .fillIns = {{"Label67", {1}}, {"Label68", {2}}, {"Label69", {3}}, {"Label70", {4}}, {"Label71", {5}},
                  {"Label72", {6}}, {"Label73", {7}}, {"Label74", {8}}, {"Label75", {9, 10}}, {"Label61", {11}},
@@ -79,7 +82,8 @@ const SheetShape kSheets[] = {
     {.paper = 7,
      .fillIns = {{"Label67", {1}}, {"Label68", {2}}, {"Label69", {3}}, {"Label70", {4}}, {"Label71", {5}},
                  {"Label72", {6}}, {"Label73", {7}}, {"Label74", {8}}, {"Label75", {9}}, {"Label76", {10}},
-                 {"Label3", {11, 12}}, {"Label4", {13}}, {"Label62", {14}}, {"Label63", {15}}}},
+                 {"Label3", {11, 12}}, {"Label4", {13}}, {"Label62", {14}}, {"Label63", {15}}},
+     .underlinesFromLabels = true},
     {.paper = 8,
      .fillIns = {{"Label67", {1}}, {"Label68", {2}}, {"Label69", {3}}, {"Label70", {4}}, {"Label71", {5}},
                  {"Label72", {6}}, {"Label73", {7}}, {"Label74", {8}}, {"Label75", {9, 10}}, {"Label76", {11, 12}},
@@ -177,10 +181,11 @@ TEST_P(PaperSheetShape, EachBlankStandsInItsRowOnItsLine) {
         EXPECT_LE(box.left + box.width, frame.width);
 
         // A line (x1, y1, x2, y2 in left, top, width, height) under the box.
+        const int lineFrom = shape().underlinesFromLabels ? label.left : box.left;
         bool underlined = false;
         for (const ControlSpec& c : w.controls)
             underlined = underlined || (c.kind == forms::Kind::Line && c.container == "Frame4" && c.top == c.height &&
-                                        c.top == label.top + 240 && c.left <= box.left &&
+                                        c.top == label.top + 240 && c.left <= lineFrom &&
                                         c.width + Pixel >= box.left + box.width);
         EXPECT_TRUE(underlined);
         previousRight = box.left + box.width;
