@@ -1,6 +1,7 @@
 // What the tests of the written papers share: a paper's question records by
-// place, the blank markers of a text, and the loops that hold a paper's own
-// cases (look-alike characters, blank verdicts) against it.
+// place, the blank markers of a text, a review entry's question lines, and
+// the loops that hold a paper's own cases (look-alike characters, blank
+// verdicts) against it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include "forms/layout.h"
 #include "paper/grading.h"
 #include "paper/paper_spec.h"
+#include "results/review.h"
 
 namespace testing_support {
 
@@ -87,6 +89,14 @@ inline void expectVerdicts(const paper::PaperSpec& p, const std::vector<TypedAns
     for (const TypedAnswer& c : cases)
         EXPECT_EQ(paper::judgeBlank(c.typed, p.blanks.at(static_cast<size_t>(c.blank - 1)).accepted), c.verdict)
             << "[" << c.blank << "] \"" << c.typed << "\"";
+}
+
+// The lines a review entry shows before its answer: its question.
+inline std::vector<std::string> reviewQuestionLines(const paper::PaperSpec& p, int item) {
+    const paper::ReviewEntry& e = p.review().at(static_cast<size_t>(item - 1));
+    std::vector<std::string> lines = results::reviewLines(p, item);
+    lines.resize(lines.size() - e.answer.size() - e.analysis.size());
+    return lines;
 }
 
 // The row of `name` (element `index`) in a layout.

@@ -4,9 +4,6 @@
 // the shape every paper's texts keep.
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
 #include "paper/p04/paper04.h"
 #include "support/paper_checks.h"
 

@@ -3,9 +3,6 @@
 // tests hold the shape every paper's texts keep.
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
 #include "paper/p09/paper09.h"
 #include "support/paper_checks.h"
 

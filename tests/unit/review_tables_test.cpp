@@ -11,6 +11,7 @@
 #include "paper/p01/paper01.h"
 #include "paper/papers.h"
 #include "results/review.h"
+#include "support/paper_checks.h"
 
 using paper::PaperSpec;
 using paper::ReviewEntry;
@@ -204,10 +205,8 @@ TEST(ReviewTables, ChoiceEntriesRepeatTheJumpText) {
     for (const ReviewShape& s : kReviews) {
         const PaperSpec& p = *paper::paperNumbered(s.paper);
         for (int k = 1; k <= 35; ++k) {
-            const ReviewEntry& e = p.review()[static_cast<size_t>(k - 1)];
-            std::vector<std::string> lines = results::reviewLines(p, k);
-            lines.resize(lines.size() - e.answer.size() - e.analysis.size());
-            EXPECT_EQ(lines == p.questions()[static_cast<size_t>(k - 1)].jump, !s.choicesOtherwise.contains(k))
+            EXPECT_EQ(testing_support::reviewQuestionLines(p, k) == p.questions()[static_cast<size_t>(k - 1)].jump,
+                      !s.choicesOtherwise.contains(k))
                 << "paper " << s.paper << ", choice " << k;
         }
     }
