@@ -58,7 +58,7 @@ std::array<ChoiceEntry, 35> choiceSheet(const std::string& keys);
 // The row of `name` (element `index`) in a layout, for a paper's own adjustments.
 forms::ControlSpec& controlIn(forms::WindowLayout& w, const std::string& name, int index = -1);
 
-// Fill-in area pieces.
+// Fill-in area pieces, as a paper's fill-in table (paper/fill_in_area.h) lays them out.
 forms::ControlSpec fillInNumber(const std::string& name, const std::string& caption, int left, int top, int width,
                                 int height);
 forms::ControlSpec blankLabel(const std::string& name, int blank, int left, int top, int width);
