@@ -1,5 +1,7 @@
 #include "paper/fill_in_area.h"
 
+#include <stdexcept>
+
 #include "paper/window_layout.h"
 
 namespace paper {
@@ -34,6 +36,7 @@ void mapFillIns(PaperSpec& p, const FillInArea& area, const BlankAnswers& accept
         const size_t i = static_cast<size_t>(n - 1);
         const BlankPlace& b = area.blanks[i];
         if (b.number.label && b.number.opensQuestion) p.fillIns.push_back({b.number.label, {n}});
+        else if (p.fillIns.empty()) throw std::invalid_argument("fill-in table: blank [1] opens no question");
         else p.fillIns.back().blanks.push_back(n);
         p.blanks[i] = {b.box, accepted[i]};
     }
