@@ -78,16 +78,24 @@ void addChoiceGrid(std::vector<ControlSpec>& c, const PanelGeometry& g) {
         else if (k <= 29) left = 2520 + 360 * (k - 10), width = 315;
         else left = 360 + 360 * (k - 30), width = 315;
         const int top = k <= 29 ? 240 : 1440;
+        int numberWidth = width, numberHeight = 195;
+        if (g.oddNumberSizes) {
+            if (k == 7) numberWidth = 255;
+            else if (k <= 9) numberHeight = 190;
+            else if (k == 14) numberWidth = 310;
+        }
         ControlSpec n = label(number).in("Frame3").caption(k == 1 ? g.firstNumberCaption : "(" + std::to_string(k) + ")")
-                            .at(left, top, width, 195).backColor(SheetBack);
+                            .at(left, top, numberWidth, numberHeight).backColor(SheetBack);
         if (right) n.alignment(Align::Right);
         c.push_back(n);
         static const char* letters[] = {"[A]", "[B]", "[C]", "[D]"};
         for (int i = 1; i <= 4; ++i) {
             // [B] to [D] of question 10 stand a little larger.
             const bool large = k == 10 && i >= 2;
+            const bool narrow = g.narrowBubbles && (k <= 9 || k == 26 || (k == 14 && i == 1));
             c.push_back(label(bubbles, i).in("Frame3").caption(letters[i - 1])
-                            .at(left, top + 240 * i, large ? 255 : 240, large ? 255 : 195).backColor(SheetBack));
+                            .at(left, top + 240 * i, narrow ? 235 : large ? 255 : 240, large ? 255 : 195)
+                            .backColor(SheetBack));
         }
     }
 }

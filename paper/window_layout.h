@@ -36,6 +36,11 @@ struct PanelGeometry {
     // The box around the clock, drawn once per name.
     std::vector<std::string> clockLines{"Line13", "Line14", "Line15", "Line16"};
     std::string firstNumberCaption = "(1) ";  // paper 1 has no space
+    // Odd sizes of a few sheets: numbers (1) to (9) 190 high but (7), which is
+    // 255 by 195, and (14) 310 wide.
+    bool oddNumberSizes = false;
+    // The bubbles of questions 1 to 9 and 26, and [A] of 14, 235 wide.
+    bool narrowBubbles = false;
 };
 
 // The whole window: top panel, head row, the choice grid and the given
@@ -53,7 +58,7 @@ std::array<ChoiceEntry, 35> choiceSheet(const std::string& keys);
 // The row of `name` (element `index`) in a layout, for a paper's own adjustments.
 forms::ControlSpec& controlIn(forms::WindowLayout& w, const std::string& name, int index = -1);
 
-// Fill-in area pieces.
+// Fill-in area pieces, as a paper's fill-in table (paper/fill_in_area.h) lays them out.
 forms::ControlSpec fillInNumber(const std::string& name, const std::string& caption, int left, int top, int width,
                                 int height);
 forms::ControlSpec blankLabel(const std::string& name, int blank, int left, int top, int width);

@@ -7,12 +7,12 @@ std::vector<QuestionText> choiceQuestions13To24() {
     return {
         // 13: a jump writes (A)'s :: with full-width colons
         choice({
-            .stem = "13.C++中运算符优先级由高到低排列正确的是（）。",
-            .jumpOptions = {
+            .common = {"13.C++中运算符优先级由高到低排列正确的是（）。"},
+            .jump = {
                 "(A)：：++ +||     (B) < * ||，",
                 "(C) sizeof% + ::      (D) ,&& new sizeof",
             },
-            .navOptions = {
+            .nav = {
                 "(A)::++ +||",
                 "(B) < * ||，",
                 "(C) sizeof% + ::",
@@ -21,8 +21,8 @@ std::vector<QuestionText> choiceQuestions13To24() {
         }),
         // 14: the include line quotes with ″ (U+2033) on a jump
         choice({
-            .stem = "14.下面程序的运行结果是（）",
-            .listing = {
+            .common = {
+                "14.下面程序的运行结果是（）",
                 "#include ″iostream.h″",
                 "#define sum(a,b)a*b",
                 "void main( )",
@@ -31,24 +31,24 @@ std::vector<QuestionText> choiceQuestions13To24() {
                 "cout<<x;",
                 "}",
             },
-            .jumpOptions = {
+            .jump = {
                 "(A)0     (B)9",
                 "(C)7   (D) 5",
             },
-            .navOptions = {
+            .nav = {
                 "(A)0     (B)9",
                 "(C)7     (D)5",
             },
-            .navCurlyInclude = true,
+            .navLines = {{2, "#include “iostream.h”"}},
         }),
         // 15: (D) with full-width semicolons, as printed
         choice({
-            .stem = "15.以下for语句中不是死循环的是（）",
-            .jumpOptions = {
+            .common = {"15.以下for语句中不是死循环的是（）"},
+            .jump = {
                 "(A)for(int i=0;i<1;++i);     (B)for(int i=0;;++i);",
                 "(C) for(int i=1;i>0;++i);      (D)for(；；)；",
             },
-            .navOptions = {
+            .nav = {
                 "(A)for(int i=0;i<1;++i);",
                 "(B)for(int i=0;;++i);",
                 "(C) for(int i=1;i>0;++i);",
@@ -57,12 +57,12 @@ std::vector<QuestionText> choiceQuestions13To24() {
         }),
         // 16
         choice({
-            .stem = "16.关于continue语句叙述不正确的是（）。",
-            .jumpOptions = {
+            .common = {"16.关于continue语句叙述不正确的是（）。"},
+            .jump = {
                 "(A)continue语句用于循环体中，结束循环    (B) continue语句用于循环体中，它使执行流跳出循环体中尚未执行的语句，并进行下一循环判断",
                 "(C)continue可以用于if语句中    (D)continue语句不能代替break语句",
             },
-            .navOptions = {
+            .nav = {
                 "(A)continue语句用于循环体中，结束循环",
                 "(B) continue语句用于循环体中，它使执行流跳出循环体中尚未执行的语句，并进行下一循环判断",
                 "(C)continue可以用于if语句中",
@@ -71,12 +71,12 @@ std::vector<QuestionText> choiceQuestions13To24() {
         }),
         // 17: (C) and (D) end in full-width semicolons, as printed
         choice({
-            .stem = "17.以下定义数组中错误的是（）。",
-            .jumpOptions = {
+            .common = {"17.以下定义数组中错误的是（）。"},
+            .jump = {
                 "(A) int a[10];   (B) int a[2][20];",
                 "(C)int a[20][]；    (D) int a[]；",
             },
-            .navOptions = {
+            .nav = {
                 "(A) int a[10];",
                 "(B) int a[2][20];",
                 "(C)int a[20][]；",
@@ -85,8 +85,8 @@ std::vector<QuestionText> choiceQuestions13To24() {
         }),
         // 18: "< <" is how the paper prints <<
         choice({
-            .stem = "18.下面程序的执行结果是（）。",
-            .listing = {
+            .common = {
+                "18.下面程序的执行结果是（）。",
                 "#include″iostream.h″",
                 "void main( )",
                 "{int*p,r;",
@@ -97,22 +97,22 @@ std::vector<QuestionText> choiceQuestions13To24() {
                 "delete p;",
                 "}",
             },
-            .jumpOptions = {
+            .jump = {
                 "(A) 程序错误    (B) 内存为20地址的大小",
                 "(C) 20     (D) 4",
             },
-            .navOptions = {
+            .nav = {
                 "(A) 程序错误",
                 "(B) 内存为20地址的大小",
                 "(C) 20",
                 "(D) 4",
             },
-            .navCurlyInclude = true,
+            .navLines = {{2, "#include“iostream.h”"}},
         }),
         // 19: circled line numbers; the last listing line starts with a blank
         choice({
-            .stem = "19.下面程序错误的语句是（）。",
-            .listing = {
+            .common = {
+                "19.下面程序错误的语句是（）。",
                 "#include″iostream.h″",
                 "① void main( )",
                 "② {",
@@ -123,19 +123,19 @@ std::vector<QuestionText> choiceQuestions13To24() {
                 "⑦  cout < < A;",
                 " ⑧}",
             },
-            .jumpOptions = {
+            .jump = {
                 "(A) ②     (B) ③",
                 "(C) ④  (D) ⑥",
             },
-            .navOptions = {
+            .nav = {
                 "(A) ②     (B) ③",
                 "(C) ④     (D) ⑥",
             },
         }),
         // 20
         choice({
-            .stem = "20.下列程序的输出结果是（）。",
-            .listing = {
+            .common = {
+                "20.下列程序的输出结果是（）。",
                 "#include″iostream″",
                 "using namespace std;",
                 "int Max(int a, int b)",
@@ -153,53 +153,53 @@ std::vector<QuestionText> choiceQuestions13To24() {
                 "cout< < max< <endl;",
                 "}",
             },
-            .jumpOptions = {
+            .jump = {
                 "(A)10     (B) 程序有误",
                 "(C)1     (D) 0",
             },
-            .navOptions = {
+            .nav = {
                 "(A) 10     (B) 程序有误",
                 "(C) 1      (D) 0",
             },
         }),
         // 21: the calls start with a blank
         choice({
-            .stem = "21.函数int test(int a,int b=1,int c=0),下列调用不合法的个数是（）",
-            .listing = {
+            .common = {
+                "21.函数int test(int a,int b=1,int c=0),下列调用不合法的个数是（）",
                 " test(0);",
                 " test(0,0);",
                 " test( );",
                 " test(0,0,0);",
             },
-            .jumpOptions = {
+            .jump = {
                 "(A) 0    (B)1",
                 "(C) 2      (D)3",
             },
-            .navOptions = {
+            .nav = {
                 "(A) 0      (B) 1",
                 "(C) 2      (D) 3",
             },
         }),
         // 22
         choice({
-            .stem = "22.C++语言中类定义中默认的访问权限是（）。",
-            .jumpOptions = {
+            .common = {"22.C++语言中类定义中默认的访问权限是（）。"},
+            .jump = {
                 "(A) public   (B) protected",
                 "(C) private    (D) default",
             },
-            .navOptions = {
+            .nav = {
                 "(A) public      (B) protected",
                 "(C) private     (D) default",
             },
         }),
         // 23
         choice({
-            .stem = "23.C++语言中关于构造函数的说法正确的是（）",
-            .jumpOptions = {
+            .common = {"23.C++语言中关于构造函数的说法正确的是（）"},
+            .jump = {
                 "(A)构造函数的函数名不必和类名相同    (B) 构造函数只能有一个",
                 "(C) 每个类必定有构造函数       (D)构造函数必有返回值",
             },
-            .navOptions = {
+            .nav = {
                 "(A)构造函数的函数名不必和类名相同",
                 "(B) 构造函数只能有一个",
                 "(C) 每个类必定有构造函数",
@@ -208,12 +208,12 @@ std::vector<QuestionText> choiceQuestions13To24() {
         }),
         // 24: the stem ends in a blank; full-width parentheses and semicolons
         choice({
-            .stem = "24.关于构造函数A（）拷贝构造函数正确的是。 ",
-            .jumpOptions = {
+            .common = {"24.关于构造函数A（）拷贝构造函数正确的是。 "},
+            .jump = {
                 "(A)A（A*B）；       (B) A（AB）；",
                 "(C)A（A&B）；     (D) A（A）；",
             },
-            .navOptions = {
+            .nav = {
                 "(A)A（A*B）；     (B)A（AB）；",
                 "(C)A（A&B）；     (D)A（A）；",
             },

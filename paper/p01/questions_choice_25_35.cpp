@@ -7,8 +7,8 @@ std::vector<QuestionText> choiceQuestions25To35() {
     return {
         // 25: the listing's slips (C;public, Seta(1;), Dispaly_b) are part of the question
         choice({
-            .stem = "25.下面程序的执行结果为( )",
-            .listing = {
+            .common = {
+                "25.下面程序的执行结果为( )",
                 "#include″iostream″",
                 "  using namespace std;",
                 " class A",
@@ -44,11 +44,11 @@ std::vector<QuestionText> choiceQuestions25To35() {
                 "⑧cc.Display_c();",
                 "}",
             },
-            .jumpOptions = {
+            .jump = {
                 "(A)输出为2  2  3      (B)有错误在第5行",
                 "(C) 输出为1 2 3      (D)有错误在第7行",
             },
-            .navOptions = {
+            .nav = {
                 "(A)输出为2  2  3 ",
                 "(B)有错误在第5行",
                 "(C)输出为1 2 3 ",
@@ -57,24 +57,24 @@ std::vector<QuestionText> choiceQuestions25To35() {
         }),
         // 26
         choice({
-            .stem = "26.虚函数必须是类的（）",
-            .jumpOptions = {
+            .common = {"26.虚函数必须是类的（）"},
+            .jump = {
                 "(A) 成员函数    (B)友元函数",
                 "(C)构造函数      (D)析构函数",
             },
-            .navOptions = {
+            .nav = {
                 "(A)成员函数    (B)友元函数",
                 "(C)构造函数    (D)析构函数",
             },
         }),
         // 27: stepping adds a blank after (A)'s text
         choice({
-            .stem = "27.多态性指的是（）。",
-            .jumpOptions = {
+            .common = {"27.多态性指的是（）。"},
+            .jump = {
                 " (A) 以任何方式调用一个虚数    (B)以任何方式调用一个纯虚函数 ",
                 "(C) 借助于指向对象的基类指针或引用调用一个虚函数    (D) 借助于指向对象的基类指针或引用调用一个纯虚函数 ",
             },
-            .navOptions = {
+            .nav = {
                 " (A)以任何方式调用一个虚数 ",
                 "(B)以任何方式调用一个纯虚函数 ",
                 "(C)借助于指向对象的基类指针或引用调用一个虚函数 ",
@@ -83,38 +83,38 @@ std::vector<QuestionText> choiceQuestions25To35() {
         }),
         // 28: U+3000 runs after new
         choice({
-            .stem = "28.不能重载的运算符是（）",
-            .jumpOptions = {
+            .common = {"28.不能重载的运算符是（）"},
+            .jump = {
                 "(A)new\u3000\u3000(B) sizeof",
                 "(C) .*   (D)++",
             },
-            .navOptions = {
+            .nav = {
                 "(A)new\u3000\u3000   (B)sizeof",
                 "(C).*      (D)++",
             },
         }),
         // 29: U+3000 runs after = and *
         choice({
-            .stem = "29.只能作为成员函数重载的是（）",
-            .jumpOptions = {
+            .common = {"29.只能作为成员函数重载的是（）"},
+            .jump = {
                 "(A) = \u3000\u3000(B)++",
                 "(C) *      (D)new",
             },
-            .navOptions = {
+            .nav = {
                 "(A) = \u3000\u3000 (B) ++",
                 "(C) * \u3000\u3000 (D) new",
             },
         }),
         // 30
         choice({
-            .stem = "30.关于模板下列说法不正确的是（）",
-            .jumpOptions = {
+            .common = {"30.关于模板下列说法不正确的是（）"},
+            .jump = {
                 "(A)用类模板定义一个对象时，不能省略实参 ",
                 "(B) 类模板只能有虚拟类型参数",
                 "(C)类模板本身在编译中不会生成任何代码 ",
                 "(D)类模板的成员函数都是模板函数",
             },
-            .navOptions = {
+            .nav = {
                 "(A)用类模板定义一个对象时，不能省略实参 ",
                 "(B)类模板只能有虚拟类型参数",
                 "(C)类模板本身在编译中不会生成任何代码 ",
@@ -123,20 +123,20 @@ std::vector<QuestionText> choiceQuestions25To35() {
         }),
         // 31: "sitprecision" and "le+003" as printed
         choice({
-            .stem = "31.语句cout< < sitprecision(2)< < 1024.4567;的输出结果为（）",
-            .jumpOptions = {
+            .common = {"31.语句cout< < sitprecision(2)< < 1024.4567;的输出结果为（）"},
+            .jump = {
                 "(A) 1024.4567    (B)1024",
                 "(C)1024.45      (D) le+003",
             },
-            .navOptions = {
+            .nav = {
                 "(A)1024.4567    (B)1024",
                 "(C)1024.45      (D)le+003",
             },
         }),
         // 32: U+3000 run before (D)
         choice({
-            .stem = "32.下面程序的结果为（）",
-            .listing = {
+            .common = {
+                "32.下面程序的结果为（）",
                 "#include″iostream.h″",
                 "  void change(int a,int b)",
                 "  {",
@@ -154,11 +154,11 @@ std::vector<QuestionText> choiceQuestions25To35() {
                 "cout< < m< <″″< <n< < endl;",
                 "}",
             },
-            .jumpOptions = {
+            .jump = {
                 "(A) 8  9    (B) 9 8",
                 "(C) 程序有错误 \u3000\u3000\u3000(D) 9 9",
             },
-            .navOptions = {
+            .nav = {
                 "(A) 8  9 ",
                 "(B) 9 8",
                 "(C) 程序有错误 ",
@@ -167,8 +167,8 @@ std::vector<QuestionText> choiceQuestions25To35() {
         }),
         // 33: a jump shows an empty "( )" before (A); \0 is a backslash and a zero
         choice({
-            .stem = "33.下面程序的结果是（）",
-            .listing = {
+            .common = {
+                "33.下面程序的结果是（）",
                 "#include″iostream.h″",
                 "void main",
                 "{",
@@ -177,20 +177,20 @@ std::vector<QuestionText> choiceQuestions25To35() {
                 "cout< < str[5];",
                 "}",
             },
-            .jumpOptions = {
+            .jump = {
                 "( )(A) 程序错误     (B) ！",
                 "(C)'\\0'   (D) 为空字符",
             },
-            .navOptions = {
+            .nav = {
                 "(A)程序错误     (B)！",
                 "(C)'\\0'     (D)为空字符",
             },
-            .navCurlyInclude = true,
+            .navLines = {{2, "#include“iostream.h”"}},
         }),
         // 34: on a jump (B) follows the last output line of (A)
         choice({
-            .stem = "34.下面程序输出的结果为（）。",
-            .listing = {
+            .common = {
+                "34.下面程序输出的结果为（）。",
                 "#include″iostream.h″",
                 "class A",
                 "  {",
@@ -212,7 +212,7 @@ std::vector<QuestionText> choiceQuestions25To35() {
                 "q=new B;",
                 "}",
             },
-            .jumpOptions = {
+            .jump = {
                 "(A)CLASS A ",
                 "CLASS B   (B) CLASS A",
                 "CLASS B",
@@ -226,7 +226,7 @@ std::vector<QuestionText> choiceQuestions25To35() {
                 "CLASS B",
                 "CLASS B",
             },
-            .navOptions = {
+            .nav = {
                 "(A)CLASS A ",
                 "   CLASS B",
                 "(B)CLASS A",
@@ -244,12 +244,12 @@ std::vector<QuestionText> choiceQuestions25To35() {
         }),
         // 35
         choice({
-            .stem = "35.C++语言函数中不能由系统自动生成的是（）。",
-            .jumpOptions = {
+            .common = {"35.C++语言函数中不能由系统自动生成的是（）。"},
+            .jump = {
                 "(A)析构函数     (B) 构造函数",
                 "(C) 内联函数    (D) 拷贝构造函数",
             },
-            .navOptions = {
+            .nav = {
                 "(A)析构函数    (B)构造函数",
                 "(C)内联函数    (D)拷贝构造函数",
             },

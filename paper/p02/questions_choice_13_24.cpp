@@ -9,33 +9,34 @@ std::vector<QuestionText> choiceQuestions13To24() {
     return {
         // 13
         choice({
-            .lead = {"13.在32位的计算机中，一个char型数据所占的内存长度的字节是（）"},
-            .jumpOptions = {
+            .common = {"13.在32位的计算机中，一个char型数据所占的内存长度的字节是（）"},
+            .jump = {
                 "(A) 4  (B)1",
                 "(C)2 (D) 8",
             },
-            .navOptions = {
+            .nav = {
                 "(A)4     (B)1",
                 "(C)2     (D)8",
             },
         }),
         // 14: an ideographic space before (D) on a jump.
         choice({
-            .lead = {"14.若变量已正确定义并赋值，以下符合C++语言语法的表达式是（）。"},
-            .jumpOptions = {
+            .common = {"14.若变量已正确定义并赋值，以下符合C++语言语法的表达式是（）。"},
+            .jump = {
                 "(A) a:=b+1    (B) a=b=c+2",
                 "(C) int 18.5%3\u3000(D) a=a+7=c+b",
             },
-            .navOptions = {
+            .nav = {
                 "(A) a:=b+1",
                 "(B) a=b=c+2",
                 "(C) int 18.5%3",
                 "(D) a=a+7=c+b",
             },
         }),
-        // 15: stepping writes the include with “ ” and one output string without its blank.
+        // 15: stepping writes the include with “ ” and one output string without its blank;
+        // a jump runs the question line into (A), stepping gives it a line of its own.
         choice({
-            .lead = {
+            .common = {
                 "15.有如下程序：",
                 "#include″iostream.h″",
                 "void main()",
@@ -49,12 +50,12 @@ std::vector<QuestionText> choiceQuestions13To24() {
                 "cout< < ″a=″< < a< <″ ,″< <″ b=″< < b;",
                 "}",
             },
-            .runOn = "该程序和输出结果是（）",
-            .jumpOptions = {
-                "(A)a=2,b=1(B) a=1,b=1",
+            .jump = {
+                "该程序和输出结果是（）(A)a=2,b=1(B) a=1,b=1",
                 "(C) a=1,b=0   (D)a=2,b=2",
             },
-            .navOptions = {
+            .nav = {
+                "该程序和输出结果是（）",
                 "(A)a=2,b=1",
                 "(B)a=1,b=1",
                 "(C)a=1,b=0",
@@ -65,9 +66,10 @@ std::vector<QuestionText> choiceQuestions13To24() {
                 {11, "cout< < ″a=″< < a< <″ ,″< <″b=″< < b;"},
             },
         }),
-        // 16: j++ is true, so k++ is skipped; i++ then makes i 2.
+        // 16: j++ is true, so k++ is skipped; i++ then makes i 2. The question line
+        // runs into (A) on a jump, as in 15.
         choice({
-            .lead = {
+            .common = {
                 "16.有以下程序：",
                 "#include″iostream.h″",
                 "  void main()",
@@ -78,12 +80,12 @@ std::vector<QuestionText> choiceQuestions13To24() {
                 "cout< < endl;",
                 "}",
             },
-            .runOn = "执行后输出结果是（）",
-            .jumpOptions = {
-                "(A) 1，1，2   (B)2，2，1",
+            .jump = {
+                "执行后输出结果是（）(A) 1，1，2   (B)2，2，1",
                 "(C)2，2，2   (D)2，2，3",
             },
-            .navOptions = {
+            .nav = {
+                "执行后输出结果是（）",
                 "(A) 1，1，2",
                 "(B)2，2，1",
                 "(C)2，2，2",
@@ -95,12 +97,12 @@ std::vector<QuestionText> choiceQuestions13To24() {
         }),
         // 17
         choice({
-            .lead = {"17.若有说明int a[3][4];,则a数组元素的非法引用是（）。"},
-            .jumpOptions = {
+            .common = {"17.若有说明int a[3][4];,则a数组元素的非法引用是（）。"},
+            .jump = {
                 " (A)a[0][2*1]     (B) a[1][3]",
                 "(C)a[4-2][0]    (D) a[0][4]",
             },
-            .navOptions = {
+            .nav = {
                 "(A)a[0][2*1] ",
                 "(B)a[1][3]",
                 "(C)a[4-2][0]",
@@ -109,12 +111,12 @@ std::vector<QuestionText> choiceQuestions13To24() {
         }),
         // 18
         choice({
-            .lead = {"18.若有语句int*point,a=4;和point=&a;下面均代表地址的一组选项是（）。"},
-            .jumpOptions = {
+            .common = {"18.若有语句int*point,a=4;和point=&a;下面均代表地址的一组选项是（）。"},
+            .jump = {
                 "(A)a,point,*&a     (B) &*a,&a,*point",
                 "(C) *&point,*point,&a     (D)&a,&*point,point",
             },
-            .navOptions = {
+            .nav = {
                 "(A)a,point,*&a ",
                 "(B)&*a,&a,*point",
                 "(C)*&point,*point,&a ",
@@ -123,12 +125,12 @@ std::vector<QuestionText> choiceQuestions13To24() {
         }),
         // 19
         choice({
-            .lead = {"19.若已定义的函数有返回值，则以下关于该函数调用的叙述中错误的是（）"},
-            .jumpOptions = {
+            .common = {"19.若已定义的函数有返回值，则以下关于该函数调用的叙述中错误的是（）"},
+            .jump = {
                 "(A)函数调用可以作为独立的语句存在    (B)函数调用可以无返回值",
                 "(C) 函数调用可以出现在表达式中    (D)函数调用可以作为一个函数的形参",
             },
-            .navOptions = {
+            .nav = {
                 "(A)函数调用可以作为独立的语句存在",
                 "(B)函数调用可以无返回值",
                 "(C)函数调用可以出现在表达式中",
@@ -137,7 +139,7 @@ std::vector<QuestionText> choiceQuestions13To24() {
         }),
         // 20: 12 is not greater than 12, so y = 12-12.
         choice({
-            .lead = {
+            .common = {
                 "20.若运行时给变量x输入12，则以下程序的运行结果是（）",
                 "#include<iostream.h>",
                 " void main()",
@@ -149,18 +151,18 @@ std::vector<QuestionText> choiceQuestions13To24() {
                 "cout< < endl;",
                 "}",
             },
-            .jumpOptions = {
+            .jump = {
                 "(A)0     (B)22",
                 "(C)12     (D) 10",
             },
-            .navOptions = {
+            .nav = {
                 "(A)0     (B)22",
                 "(C)12    (D)10",
             },
         }),
         // 21: a jump runs the closing "};" into (A) and (B).
         choice({
-            .lead = {
+            .common = {
                 "21.以下类定义中可能会引起错误的语句是（）",
                 "class A",
                 "{",
@@ -171,24 +173,24 @@ std::vector<QuestionText> choiceQuestions13To24() {
                 "int j;   //3",
                 "A(int i){i++;}    //4",
             },
-            .runOn = "};",
-            .jumpOptions = {
-                "(A) 1   (B)2",
+            .jump = {
+                "};(A) 1   (B)2",
                 "(C)3     (D) 4",
             },
-            .navOptions = {
+            .nav = {
+                "};",
                 "(A)1     (B)2",
                 "(C)3     (D)4",
             },
         }),
         // 22
         choice({
-            .lead = {"22.以下关于C++语言类的说法中正确的是（）。"},
-            .jumpOptions = {
+            .common = {"22.以下关于C++语言类的说法中正确的是（）。"},
+            .jump = {
                 "(A)C++语言的默认访问权限是private       (B) C++语言中的类定义，用户一定要自己定义一个构造函数用于实例化类",
                 "(C)C++语言中的成员函数的实现部分一定要写在类定义外     (D) C++语言中的类不能够嵌套定义",
             },
-            .navOptions = {
+            .nav = {
                 "(A)C++语言的默认访问权限是private",
                 "(B)C++语言中的类定义，用户一定要自己定义一个构造函数用于实例化类",
                 "(C)C++语言中的成员函数的实现部分一定要写在类定义外",
@@ -197,12 +199,12 @@ std::vector<QuestionText> choiceQuestions13To24() {
         }),
         // 23
         choice({
-            .lead = {"23.下列描述中错误的是（）"},
-            .jumpOptions = {
+            .common = {"23.下列描述中错误的是（）"},
+            .jump = {
                 "(A)派生类可以作为基类派生其他的子类     (B) 派生类继承基类的所有数据成员",
                 "(C) 派生类可以有多个基类     (D) 派生类不能继承一些函数成员",
             },
-            .navOptions = {
+            .nav = {
                 "(A)派生类可以作为基类派生其他的子类",
                 "(B)派生类继承基类的所有数据成员",
                 "(C)派生类可以有多个基类 ",
@@ -211,12 +213,12 @@ std::vector<QuestionText> choiceQuestions13To24() {
         }),
         // 24
         choice({
-            .lead = {"24.派生类对象对其基类中的什么成员是可访问的（）"},
-            .jumpOptions = {
+            .common = {"24.派生类对象对其基类中的什么成员是可访问的（）"},
+            .jump = {
                 "(A)公有继承的私有成员   (B)私有继承的公有成员",
                 "(C)私有继承的保护成员    (D)保护继承的保护成员",
             },
-            .navOptions = {
+            .nav = {
                 "(A)公有继承的私有成员",
                 "(B)私有继承的公有成员",
                 "(C)私有继承的保护成员",

@@ -1,5 +1,6 @@
 #include "paper/p04/paper04.h"
 
+#include "paper/fill_in_area.h"
 #include "paper/window_layout.h"
 
 namespace paper::p04 {
@@ -8,57 +9,47 @@ using namespace forms;
 
 namespace {
 
-// The fill-in area: five questions a row, one blank each, rows at 360, 840 and 1440.
-struct Place {
-    const char* number;
-    const char* blankLabel;
-};
-constexpr Place kPlaces[15] = {
-    {"Label67", "Label4"},  {"Label68", "Label47"}, {"Label69", "Label48"}, {"Label70", "Label49"},
-    {"Label71", "Label50"}, {"Label72", "Label51"}, {"Label73", "Label52"}, {"Label74", "Label53"},
-    {"Label75", "Label54"}, {"Label76", "Label55"}, {"Label61", "Label56"}, {"Label62", "Label57"},
-    {"Label63", "Label58"}, {"Label64", "Label59"}, {"Label65", "Label60"},
+// Five questions a row, one blank each. The first two rows as on papers 1
+// and 3; the third holds (11) to (15) in five equal cells.
+constexpr FillInArea kFillIns = {
+    .blanks = {{
+        // number {label, caption, left, width, height}, "[n]" label, left, box, left, width, line, from, to
+        {{"Label67", "(1)", 120, 255, 195}, "Label4", 360, "Text3", 720, 855, "Line3", 480, 1680},
+        {{"Label68", "(2)", 1680, 255, 195}, "Label47", 1920, "Text4", 2280, 1095, "Line4", 2040, 3360},
+        {{"Label69", "(3)", 3480, 255, 195}, "Label48", 3720, "Text5", 4080, 975, "Line5", 3840, 5160},
+        {{"Label70", "(4)", 5160, 255, 195}, "Label49", 5400, "Text6", 5760, 1095, "Line6", 5520, 6840},
+        {{"Label71", "(5)", 6960, 255, 195}, "Label50", 7200, "Text7", 7560, 1095, "Line7", 7320, 8640},
+        {{"Label72", "(6)", 120, 255, 195}, "Label51", 360, "Text8", 720, 855, "Line8", 480, 1680},
+        {{"Label73", "(7)", 1680, 255, 195}, "Label52", 1920, "Text9", 2280, 975, "Line9", 2040, 3360},
+        {{"Label74", "(8)", 3480, 255, 195}, "Label53", 3720, "Text10", 4080, 975, "Line10", 3840, 5160},
+        {{"Label75", "(9)", 5160, 255, 195}, "Label54", 5400, "Text11", 5760, 975, "Line11", 5520, 6840},
+        {{"Label76", "(10)", 6960, 375, 195}, "Label55", 7320, "Text12", 7800, 855, "Line12", 7320, 8640},
+        {{"Label61", "(11)", 120, 375, 255}, "Label56", 480, "Text13", 900, 975, "Line17", 840, 1875},
+        {{"Label62", "(12)", 1920, 375, 255}, "Label57", 2280, "Text14", 2700, 975, "Line18", 2640, 3675},
+        {{"Label63", "(13)", 3720, 375, 255}, "Label58", 4080, "Text15", 4500, 975, "Line19", 4440, 5475},
+        {{"Label64", "(14)", 5520, 375, 255}, "Label59", 5880, "Text16", 6300, 975, "Line20", 6240, 7275},
+        {{"Label65", "(15)", 7320, 375, 255}, "Label60", 7680, "Text17", 8100, 975, "Line21", 8040, 9075},
+    }},
 };
 
-std::string textBoxOf(int blank) { return "Text" + std::to_string(blank + 2); }
-
-std::vector<ControlSpec> fillInArea() {
-    // The first two rows as on papers 1 and 3: (1) to (9) narrow, (10) wide.
-    struct Cell {
-        int numberLeft, blankLeft, boxLeft, boxWidth, lineFrom, lineTo;
-    };
-    constexpr Cell kUpperRow[5] = {
-        {120, 360, 720, 855, 480, 1680},     {1680, 1920, 2280, 1095, 2040, 3360}, {3480, 3720, 4080, 975, 3840, 5160},
-        {5160, 5400, 5760, 1095, 5520, 6840}, {6960, 7200, 7560, 1095, 7320, 8640},
-    };
-    constexpr Cell kLowerRow[5] = {
-        {120, 360, 720, 855, 480, 1680},    {1680, 1920, 2280, 975, 2040, 3360}, {3480, 3720, 4080, 975, 3840, 5160},
-        {5160, 5400, 5760, 975, 5520, 6840}, {6960, 7320, 7800, 855, 7320, 8640},
-    };
-    std::vector<ControlSpec> area;
-    for (int n = 1; n <= 15; ++n) {
-        const Place& p = kPlaces[n - 1];
-        const std::string line = "Line" + std::to_string(n <= 10 ? n + 2 : n + 6);
-        const std::string caption = "(" + std::to_string(n) + ")";
-        if (n <= 10) {
-            const Cell& c = n <= 5 ? kUpperRow[n - 1] : kLowerRow[n - 6];
-            const int top = n <= 5 ? 360 : 840;
-            const int wide = n == 10 ? 375 : 255;
-            area.push_back(fillInNumber(p.number, caption, c.numberLeft, top, wide, 195));
-            area.push_back(blankLabel(p.blankLabel, n, c.blankLeft, top, wide));
-            area.push_back(answerBox(textBoxOf(n), c.boxLeft, top, c.boxWidth));
-            area.push_back(underline(line, c.lineFrom, c.lineTo, top + 240));
-        } else {
-            // The third row holds (11) to (15) in five equal cells.
-            const int left = 120 + 1800 * (n - 11);
-            area.push_back(fillInNumber(p.number, caption, left, 1440, 375, 255));
-            area.push_back(blankLabel(p.blankLabel, n, left + 360, 1440, 375));
-            area.push_back(answerBox(textBoxOf(n), left + 780, 1440, 975));
-            area.push_back(underline(line, left + 720, left + 1755, 1680));
-        }
-    }
-    return area;
-}
+const BlankAnswers kAccepted = {{
+    {"边值分析法"},
+    {"调试"},
+    {"完善性"},
+    {"消息"},
+    {"升序排列和降序排列"},
+    {"double"},
+    {"0"},
+    {"707070"},
+    {"abc"},
+    // The swap the listing means prints 3,2,2,3; as printed (y=x+y) it prints -3,8,2,3.
+    {"3,2,2,3", "-3,8,2,3"},
+    {"初始化"},
+    {"~test();"},
+    {"x+y++", "x+(y++)"},
+    {"iostream.h"},
+    {"类"},
+}};
 
 WindowLayout layout() {
     PanelGeometry g;
@@ -72,10 +63,7 @@ WindowLayout layout() {
     g.heading = {240, 840, 9495, 375};
     g.questionBox = {240, 1320, 9855, 1455};
 
-    std::vector<std::string> tabs = {"Command1(0)", "Command1(1)", "Text1", "Text2"};
-    for (int n = 1; n <= 15; ++n) tabs.push_back(textBoxOf(n));
-    for (const char* c : {"Command2", "Command3", "Text18"}) tabs.push_back(c);
-    return buildPaperLayout(g, fillInArea(), tabs);
+    return buildPaperLayout(g, fillInControls(kFillIns, kAccepted), usualTabOrder(kFillIns));
 }
 
 PaperSpec build() {
@@ -95,26 +83,7 @@ PaperSpec build() {
     p.choices[17].key = "CD";
     // 32: a=a*3+2 is as valid as the chained assignment.
     p.choices[31].key = "AB";
-    for (int n = 1; n <= 15; ++n) p.fillIns.push_back({kPlaces[n - 1].number, {n}});
-    const std::vector<std::string> accepted[15] = {
-        {"边值分析法"},
-        {"调试"},
-        {"完善性"},
-        {"消息"},
-        {"升序排列和降序排列"},
-        {"double"},
-        {"0"},
-        {"707070"},
-        {"abc"},
-        // The swap the listing means prints 3,2,2,3; as printed (y=x+y) it prints -3,8,2,3.
-        {"3,2,2,3", "-3,8,2,3"},
-        {"初始化"},
-        {"~test();"},
-        {"x+y++", "x+(y++)"},
-        {"iostream.h"},
-        {"类"},
-    };
-    for (int n = 1; n <= 15; ++n) p.blanks[static_cast<size_t>(n - 1)] = {textBoxOf(n), accepted[n - 1]};
+    mapFillIns(p, kFillIns, kAccepted);
     p.startMessage = "请单击“下一题”按钮。";
     p.endMessage = "考题到此全部完毕！请单击“交卷”按钮查看考试结果。";
     p.questions = &questions;

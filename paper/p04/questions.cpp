@@ -3,14 +3,6 @@
 
 namespace paper::p04 {
 
-QuestionText fillIn(std::vector<std::string> lines, std::string steppedFirstLine) {
-    QuestionText q{std::move(lines), {}};
-    if (steppedFirstLine.empty()) return q;
-    q.nav = q.jump;
-    q.nav.front() = std::move(steppedFirstLine);
-    return q;
-}
-
 // In place order: choice questions 1 to 35, then fill-in questions 1 to 15.
 const std::vector<QuestionText>& questions() {
     static const std::vector<QuestionText> q =

@@ -1,5 +1,6 @@
 #include "paper/p06/paper06.h"
 
+#include "paper/fill_in_area.h"
 #include "paper/window_layout.h"
 
 namespace paper::p06 {
@@ -8,48 +9,36 @@ using namespace forms;
 
 namespace {
 
-// One blank of the fill-in area: the number label of its question (if the
-// blank opens one), its "[n]" label, its answer box and the line under it.
-struct BlankPlace {
-    const char* numberLabel;  // null for the second blank of fill-in 11 and 12
-    const char* numberCaption;
-    int numberLeft;
-    const char* blankLabel;
-    int blankLeft;
-    const char* box;
-    int boxLeft, boxWidth;
-    const char* line;
-};
-
-constexpr int kRowTop[] = {360, 840, 1440};
-
-constexpr BlankPlace kBlanks[15] = {
-    {"Label67", "(1)", 120, "Label47", 360, "Text3", 720, 855, "Line3"},
-    {"Label68", "(2)", 1680, "Label48", 1920, "Text4", 2280, 975, "Line4"},
-    {"Label69", "(3)", 3480, "Label49", 3720, "Text5", 4080, 975, "Line5"},
-    {"Label70", "(4)", 5160, "Label50", 5400, "Text6", 5760, 975, "Line6"},
-    {"Label71", "(5)", 6840, "Label51", 7200, "Text7", 7560, 975, "Line7"},
-    {"Label72", "(6)", 120, "Label52", 360, "Text8", 720, 855, "Line8"},
-    {"Label73", "(7)", 1680, "Label53", 1920, "Text9", 2280, 975, "Line9"},
-    {"Label74", "(8)", 3480, "Label54", 3720, "Text10", 4080, 975, "Line10"},
-    {"Label75", "(9)", 5280, "Label55", 5520, "Text11", 5880, 855, "Line11"},
-    {"Label76", "(10)", 6840, "Label56", 7200, "Text12", 7680, 975, "Line12"},
-    {"Label3", "(11)", 120, "Label57", 480, "Text13", 840, 975, "Line21"},
-    {nullptr, nullptr, 0, "Label58", 1920, "Text14", 2280, 975, "Line22"},
-    {"Label4", "(12)", 3240, "Label59", 3600, "Text15", 4080, 1215, "Line23"},
-    {nullptr, nullptr, 0, "Label60", 5520, "Text16", 6000, 855, "Line24"},
-    {"Label62", "(13)", 6960, "Label61", 7320, "Text17", 7800, 855, "Line25"},
+// Fill-in 11 and 12 carry two blanks each; each line runs from 120 twips past
+// its blank's label to the end of its box.
+constexpr FillInArea kFillIns = {
+    .blanks = {{
+        // number {label, caption, left, width, height}, "[n]" label, left, box, left, width, line, from, to
+        {{"Label67", "(1)", 120, 255, 195}, "Label47", 360, "Text3", 720, 855, "Line3", 480, 1575},
+        {{"Label68", "(2)", 1680, 255, 195}, "Label48", 1920, "Text4", 2280, 975, "Line4", 2040, 3255},
+        {{"Label69", "(3)", 3480, 255, 195}, "Label49", 3720, "Text5", 4080, 975, "Line5", 3840, 5055},
+        {{"Label70", "(4)", 5160, 255, 195}, "Label50", 5400, "Text6", 5760, 975, "Line6", 5520, 6735},
+        {{"Label71", "(5)", 6840, 255, 195}, "Label51", 7200, "Text7", 7560, 975, "Line7", 7320, 8535},
+        {{"Label72", "(6)", 120, 255, 195}, "Label52", 360, "Text8", 720, 855, "Line8", 480, 1575},
+        {{"Label73", "(7)", 1680, 255, 195}, "Label53", 1920, "Text9", 2280, 975, "Line9", 2040, 3255},
+        {{"Label74", "(8)", 3480, 255, 195}, "Label54", 3720, "Text10", 4080, 975, "Line10", 3840, 5055},
+        {{"Label75", "(9)", 5280, 255, 195}, "Label55", 5520, "Text11", 5880, 855, "Line11", 5640, 6735},
+        {{"Label76", "(10)", 6840, 375, 195}, "Label56", 7200, "Text12", 7680, 975, "Line12", 7320, 8655},
+        {{"Label3", "(11)", 120, 375, 195}, "Label57", 480, "Text13", 840, 975, "Line21", 600, 1815},
+        {{}, "Label58", 1920, "Text14", 2280, 975, "Line22", 2040, 3255},
+        {{"Label4", "(12)", 3240, 375, 195}, "Label59", 3600, "Text15", 4080, 1215, "Line23", 3720, 5295},
+        {{}, "Label60", 5520, "Text16", 6000, 855, "Line24", 5640, 6855},
+        {{"Label62", "(13)", 6960, 375, 195}, "Label61", 7320, "Text17", 7800, 855, "Line25", 7440, 8655},
+    }},
 };
 
 // [8]: the listing writes nothing between the numbers, so it prints 246 where
 // the key reads "2 4 6"; either is taken.
-const std::vector<std::string> kAccepted[15] = {
+const BlankAnswers kAccepted = {{
     {"n/2"},         {"层次模型"}, {"实例"},     {"变换型"},   {"物理独立性"},
     {"类"},          {"/* */"},    {"2 4 6", "246"}, {"malloc(sizeof(char)*11)", "malloc(11)"}, {"12"},
     {"a=new int(b)"}, {"delete a"}, {"函数重载"}, {"虚函数"},  {"x.operator+(operator*(y,z))"},
-};
-
-int rowOf(int blank) { return blank <= 5 ? 0 : blank <= 10 ? 1 : 2; }
+}};
 
 WindowLayout layout() {
     PanelGeometry g;
@@ -69,32 +58,10 @@ WindowLayout layout() {
     g.questionBoxSize = 14.25;
     // The clock's box is drawn twice.
     g.clockLines = {"Line13", "Line14", "Line15", "Line16", "Line17", "Line18", "Line19", "Line20"};
+    g.oddNumberSizes = true;
+    g.narrowBubbles = true;
 
-    std::vector<ControlSpec> area;
-    for (int n = 1; n <= 15; ++n) {
-        const BlankPlace& b = kBlanks[n - 1];
-        const int top = kRowTop[rowOf(n)];
-        if (b.numberLabel) area.push_back(fillInNumber(b.numberLabel, b.numberCaption, b.numberLeft, top, n >= 10 ? 375 : 255, 195));
-        area.push_back(blankLabel(b.blankLabel, n, b.blankLeft, top, n >= 10 ? 375 : 255));
-        area.push_back(answerBox(b.box, b.boxLeft, top, b.boxWidth));
-        area.push_back(underline(b.line, b.blankLeft + 120, b.boxLeft + b.boxWidth, top + 240));
-    }
-
-    std::vector<std::string> tabs = {"Command1(0)", "Command1(1)", "Text1", "Text2"};
-    for (const BlankPlace& b : kBlanks) tabs.push_back(b.box);
-    for (const char* c : {"Command2", "Command3", "Text18"}) tabs.push_back(c);
-    WindowLayout w = buildPaperLayout(g, std::move(area), tabs);
-
-    // Numbers (1) to (9) are 190 high, but (7) is 255 by 195; (14) is 310 wide.
-    for (int k = 1; k <= 9; ++k) controlIn(w, choiceNumberLabel(k)).height = 190;
-    ControlSpec& seven = controlIn(w, choiceNumberLabel(7));
-    seven.width = 255, seven.height = 195;
-    controlIn(w, choiceNumberLabel(14)).width = 310;
-    // The bubbles of questions 1 to 9 and 26, and [A] of question 14, are 235 wide.
-    for (int k : {1, 2, 3, 4, 5, 6, 7, 8, 9, 26})
-        for (int i = 1; i <= 4; ++i) controlIn(w, bubbleArray(k), i).width = 235;
-    controlIn(w, bubbleArray(14), 1).width = 235;
-    return w;
+    return buildPaperLayout(g, fillInControls(kFillIns, kAccepted), usualTabOrder(kFillIns));
 }
 
 PaperSpec build() {
@@ -104,12 +71,7 @@ PaperSpec build() {
     p.layout = &layout;
     p.headingLabel = "Label134";
     p.choices = choiceSheet("ACDDDCABDCACBACBBBAADCCDDBCACCACBBD");
-    for (int n = 1; n <= 15; ++n) {
-        const BlankPlace& b = kBlanks[n - 1];
-        if (b.numberLabel) p.fillIns.push_back({b.numberLabel, {n}});
-        else p.fillIns.back().blanks.push_back(n);
-        p.blanks[static_cast<size_t>(n - 1)] = {b.box, kAccepted[n - 1]};
-    }
+    mapFillIns(p, kFillIns, kAccepted);
     p.startMessage = "请单击“下一题”按钮。";
     p.endMessage = "考题到此全部完毕！请单击“交卷”按钮查看考试结果。";
     p.firstRightColour = 0x0009F8;

@@ -15,8 +15,6 @@ QuestionText choice(const Choice& c) {
     return q;
 }
 
-QuestionText fillIn(std::vector<std::string> lines) { return {std::move(lines), {}}; }
-
 // In place order: choice questions 1 to 35, then fill-in questions 1 to 13.
 const std::vector<QuestionText>& questions() {
     static const std::vector<QuestionText> q =

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "paper/paper_spec.h"
+#include "paper/question_texts.h"
 
 namespace paper::p06 {
 
@@ -23,8 +23,6 @@ struct Choice {
 };
 
 QuestionText choice(const Choice& c);
-// A fill-in question: the same lines whichever way it is reached.
-QuestionText fillIn(std::vector<std::string> lines);
 
 std::vector<QuestionText> choiceQuestions1To12();
 std::vector<QuestionText> choiceQuestions13To24();

@@ -9,7 +9,7 @@ std::vector<QuestionText> choiceQuestions13To24() {
     return {
         // 13: int and char become double with the product of float and double.
         choice({
-            .lead = {"13.若有说明语句int i;float f;double d;，则表达式10+'a'+f*d的值的数据类型为（）。"},
+            .common = {"13.若有说明语句int i;float f;double d;，则表达式10+'a'+f*d的值的数据类型为（）。"},
             .jump = {
                 "(A) int      (B) float",
                 "(C) double      (D) 不确定",
@@ -21,7 +21,7 @@ std::vector<QuestionText> choiceQuestions13To24() {
         }),
         // 14
         choice({
-            .lead = {"14.能正确表示逻辑关系“a≥10或a≤0”的C++语言表达式是（）"},
+            .common = {"14.能正确表示逻辑关系“a≥10或a≤0”的C++语言表达式是（）"},
             .jump = {
                 "(A)a>=10或a<=0      (B)a>=0|a<=10",
                 "(C)a>=10&&a<=0      (D)a>=10||a<=0",
@@ -35,7 +35,7 @@ std::vector<QuestionText> choiceQuestions13To24() {
         }),
         // 15: the inner loop counts j=0 and j=2, so each outer pass adds 4.
         choice({
-            .lead = {
+            .common = {
                 "15.下面程序的输出结果是（）",
                 "#include<iostream.h>",
                 "void main()",
@@ -59,7 +59,7 @@ std::vector<QuestionText> choiceQuestions13To24() {
         }),
         // 16: 7<25, so c=25%7.
         choice({
-            .lead = {
+            .common = {
                 "16.执行下面程序时，若从键盘输入7和25，则输出结果是（）。",
                 "#include<iostream.h>",
                 "void main()",
@@ -83,7 +83,7 @@ std::vector<QuestionText> choiceQuestions13To24() {
         }),
         // 17: strlen stops at the first '\0'.
         choice({
-            .lead = {
+            .common = {
                 "17.有以下程序：",
                 "#include<string.h>",
                 "#include<iostream.h>",
@@ -103,7 +103,7 @@ std::vector<QuestionText> choiceQuestions13To24() {
         }),
         // 18: an array name is a constant address and cannot be incremented.
         choice({
-            .lead = {
+            .common = {
                 "18.有如下定义：",
                 "char s[]=″hello″;",
                 "char *p=″hello″;",
@@ -122,7 +122,7 @@ std::vector<QuestionText> choiceQuestions13To24() {
         }),
         // 19: a=5-10, b=a-7, c=b-a.
         choice({
-            .lead = {
+            .common = {
                 "19.以下程序的输出结果是（）。",
                 "#include<iostream.h>",
                 "void sub(int x,int y,int *z)",
@@ -147,7 +147,7 @@ std::vector<QuestionText> choiceQuestions13To24() {
         }),
         // 20: the largest element, 980, stands at index 6.
         choice({
-            .lead = {
+            .common = {
                 "20.下面程序的输出结果是（）。",
                 "#include<conio.h>",
                 "#include<iostream.h>",
@@ -174,7 +174,7 @@ std::vector<QuestionText> choiceQuestions13To24() {
         // 21: 0x1234&0xff is 0x34, not zero, and c is 'A'. The listing's lines
         // open with their own blanks, one an ideographic space.
         choice({
-            .lead = {
+            .common = {
                 "21.下面程序的输出结果是（）",
                 "#include<iostream.h>",
                 "void main()",
@@ -195,7 +195,7 @@ std::vector<QuestionText> choiceQuestions13To24() {
         }),
         // 22: a static member function has no this pointer.
         choice({
-            .lead = {"22.下列关于this指针的叙述中，不正确的是（）。"},
+            .common = {"22.下列关于this指针的叙述中，不正确的是（）。"},
             .jump = {
                 "(A)this指针的值不能被修改(B) 不能用赋值语句给this指针赋值",
                 "(C) this指针的值可以赋给其他指针变量(D) 静态成员函数也有this指针",
@@ -210,7 +210,7 @@ std::vector<QuestionText> choiceQuestions13To24() {
         // 23: without virtual derivation D holds two A parts, each built and
         // destroyed once.
         choice({
-            .lead = {
+            .common = {
                 "23.下列程序的输出结果是（）",
                 "#include<iostream.h>",
                 " class A",
@@ -273,7 +273,7 @@ std::vector<QuestionText> choiceQuestions13To24() {
         }),
         // 24: a static member function has no this pointer to dispatch on.
         choice({
-            .lead = {"24.下列关于虚函数的叙述中，正确的是（）。"},
+            .common = {"24.下列关于虚函数的叙述中，正确的是（）。"},
             .jump = {
                 "(A) 在派生类中重新定义虚函数时必须使用关键字virtual。(B) 友元函数也可以声明为虚函数",
                 "(C) 派生类必须重新定义基类中的所有虚函数(D) 静态成员函数不能声明为虚函数 ",

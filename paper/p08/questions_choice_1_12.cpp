@@ -10,7 +10,7 @@ std::vector<QuestionText> choiceQuestions1To12() {
     return {
         // 1
         choice({
-            .lead = {"1.用链表表示线性表的优点是（）。"},
+            .common = {"1.用链表表示线性表的优点是（）。"},
             .jump = {
                 "(A)便于随机存取        (B) 花费的存储空间较顺序存储少 ",
                 "(C)便于插入和删除操作        (D)数据元素的物理顺序与逻辑顺序相同",
@@ -24,7 +24,7 @@ std::vector<QuestionText> choiceQuestions1To12() {
         }),
         // 2
         choice({
-            .lead = {"2.如果公司一个部门只能有一个经理，而且一个经理能同时担任其它部门的经理，经理和部门两个实体之间的关系属于（）。"},
+            .common = {"2.如果公司一个部门只能有一个经理，而且一个经理能同时担任其它部门的经理，经理和部门两个实体之间的关系属于（）。"},
             .jump = {
                 "(A)一对一联系        (B)一对二联系",
                 "(C)多对多联系      (D)一对多联系",
@@ -36,7 +36,7 @@ std::vector<QuestionText> choiceQuestions1To12() {
         }),
         // 3
         choice({
-            .lead = {"3.设有一个已按各元素的值排好序的顺序表（长度大于2），现分别用顺序查找法和二分查找法查找与给定值k相等的元素，"
+            .common = {"3.设有一个已按各元素的值排好序的顺序表（长度大于2），现分别用顺序查找法和二分查找法查找与给定值k相等的元素，"
                      "比较的次数分别是s和b，在查找不成功的情况下，s和b的关系是（）。"},
             .jump = {
                 "(A)s=b      (B)s>b",
@@ -49,7 +49,7 @@ std::vector<QuestionText> choiceQuestions1To12() {
         }),
         // 4: the pre-order is E,A,C,B,D,G,F.
         choice({
-            .lead = {"4.某二叉树的后序遍历是：B，D，C，A，F，G，E，中序遍历是：A，B，C，D，E，F，G，则该二叉树的前序遍历为（）。"},
+            .common = {"4.某二叉树的后序遍历是：B，D，C，A，F，G，E，中序遍历是：A，B，C，D，E，F，G，则该二叉树的前序遍历为（）。"},
             .jump = {
                 "(A) E，G，F，A，C，D，B      (B)E，A，C，B，D，G，F",
                 "(C)E，A，G，C，F，B，D       (D)E，G，A，C，D，F，B",
@@ -63,7 +63,7 @@ std::vector<QuestionText> choiceQuestions1To12() {
         }),
         // 5
         choice({
-            .lead = {"5.数据管理技术的发展，大致经历了三个阶段：人工管理阶段、文件系统阶段、数据库系统阶段。"
+            .common = {"5.数据管理技术的发展，大致经历了三个阶段：人工管理阶段、文件系统阶段、数据库系统阶段。"
                      "数据库系统阶段与其他两个阶段的重要区别是数据库系统具有（）。"},
             .jump = {
                 "(A) 特定的数据模型      (B)数据高度一致性",
@@ -78,7 +78,7 @@ std::vector<QuestionText> choiceQuestions1To12() {
         }),
         // 6: statements Ⅰ and Ⅲ hold; the same text both ways.
         choice({
-            .lead = {
+            .common = {
                 "6.试判断下列论述中（）是正确的。",
                 "Ⅰ.软件系统中所有的信息流都可以认为是变换流；",
                 "Ⅱ.软件系统中所有的信息流都可以认为是事物流；",
@@ -91,7 +91,7 @@ std::vector<QuestionText> choiceQuestions1To12() {
         }),
         // 7: the same text both ways.
         choice({
-            .lead = {"7.结构化程序流程图中一般包括三种基本结构，下述结构中（）不属于其基本结构。 "},
+            .common = {"7.结构化程序流程图中一般包括三种基本结构，下述结构中（）不属于其基本结构。 "},
             .jump = {
                 "(A)顺序结构       (B)条件结构 ",
                 "(C)选择结构       (D)嵌套结构",
@@ -99,7 +99,7 @@ std::vector<QuestionText> choiceQuestions1To12() {
         }),
         // 8: a click shows one option to a line, stepping two.
         choice({
-            .lead = {"8.检查软件产品是否符合需求定义的过程称为（）。"},
+            .common = {"8.检查软件产品是否符合需求定义的过程称为（）。"},
             .jump = {
                 "(A) 确认测试",
                 "(B)集成测试",
@@ -113,7 +113,7 @@ std::vector<QuestionText> choiceQuestions1To12() {
         }),
         // 9
         choice({
-            .lead = {"9.以下（）不是队列的基本运算。"},
+            .common = {"9.以下（）不是队列的基本运算。"},
             .jump = {
                 "(A) 从队尾插入一个新元素      (B)从队列中删除第i个元素",
                 "(C) 判断一个队列是否为空      (D)读取队头元素的值",
@@ -125,7 +125,7 @@ std::vector<QuestionText> choiceQuestions1To12() {
         }),
         // 10
         choice({
-            .lead = {"10.软件需求分析阶段的工作，可以分为四个方面：需求获取，需求分析，编写需求规格说明书，以及（）。"},
+            .common = {"10.软件需求分析阶段的工作，可以分为四个方面：需求获取，需求分析，编写需求规格说明书，以及（）。"},
             .jump = {
                 "(A)阶段性报告      (B) 需求评审",
                 "(C)总结      (D) 都不正确",
@@ -137,7 +137,7 @@ std::vector<QuestionText> choiceQuestions1To12() {
         }),
         // 11
         choice({
-            .lead = {"11.面向对象程序设计思想的主要特征中不包括（）。"},
+            .common = {"11.面向对象程序设计思想的主要特征中不包括（）。"},
             .jump = {
                 "(A) 继承性       (B)功能分解，逐步求精",
                 "(C)封装性信息隐藏     (D) 多态性",
@@ -149,7 +149,7 @@ std::vector<QuestionText> choiceQuestions1To12() {
         }),
         // 12: two blanks and an ideographic space between the options.
         choice({
-            .lead = {"12.C++语言是以哪种语言为基础逐渐发展演变而成的一种程序设计语言（）。"},
+            .common = {"12.C++语言是以哪种语言为基础逐渐发展演变而成的一种程序设计语言（）。"},
             .jump = {
                 "(A) ASP  \u3000(B) C",
                 "(C) VB  \u3000(D)Java",

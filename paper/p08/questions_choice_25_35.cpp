@@ -10,7 +10,7 @@ std::vector<QuestionText> choiceQuestions25To35() {
         // 25: a friend ++ takes x, a member / is called on its result. A click
         // shows option (A) opening with a full-width bracket.
         choice({
-            .lead = {"25.如果表达式++x/y中，++是作为友元函数重载的，/是作为成员函数重载的，则该表达式还可以表示为（）"},
+            .common = {"25.如果表达式++x/y中，++是作为友元函数重载的，/是作为成员函数重载的，则该表达式还可以表示为（）"},
             .jump = {
                 "(A)（operator++(x)).operator/(y)(B)x.operator++().operator/(y)",
                 "(C)operator/(operator++(x),y)(D)operator/(x.operator++(),y)",
@@ -24,7 +24,7 @@ std::vector<QuestionText> choiceQuestions25To35() {
         }),
         // 26: six significant digits of 23.78865421.
         choice({
-            .lead = {"26.要想使23.78965421的输出为23.7887，应使用的语句是（）。"},
+            .common = {"26.要想使23.78965421的输出为23.7887，应使用的语句是（）。"},
             .jump = {
                 "(A)cout<<23.78965421;     (B)cout<<fixed<<23.78965421;",
                 "(C)cout<<23.78965421-0.001;     (D)cout<<fixed<<setprecision(4)<<23.78965421;",
@@ -38,7 +38,7 @@ std::vector<QuestionText> choiceQuestions25To35() {
         }),
         // 27: *(a+i) is already the element; a second * dereferences an int.
         choice({
-            .lead = {
+            .common = {
                 "27.若有以下定义，则对a数组元素的引用不正确的是（0≤i≤9）。",
                 "int a[10]={0,1,2,3,4,5,6,7,8,9},*p=a;",
             },
@@ -55,7 +55,7 @@ std::vector<QuestionText> choiceQuestions25To35() {
         }),
         // 28: fun(15,-6) is 9.0, which cout writes as 9.
         choice({
-            .lead = {
+            .common = {
                 "28.有以下程序：",
                 "#include<iostream.h>",
                 "float fun(int x,int y)",
@@ -78,7 +78,7 @@ std::vector<QuestionText> choiceQuestions25To35() {
         }),
         // 29: p1 ends at (3,5); p2 starts at (6,0) and takes 5 as its x.
         choice({
-            .lead = {
+            .common = {
                 "29.下列程序的运行结果是（）。",
                 "#include<iostream.h>",
                 "class Point{",
@@ -117,7 +117,7 @@ std::vector<QuestionText> choiceQuestions25To35() {
         }),
         // 30: stepping shows a question mark before the brackets.
         choice({
-            .lead = {"30.在C++语言中，封装是借助于什么达到的（）。"},
+            .common = {"30.在C++语言中，封装是借助于什么达到的（）。"},
             .jump = {
                 "(A)结构      (B)类",
                 "(C)数组      (D)函数",
@@ -130,7 +130,7 @@ std::vector<QuestionText> choiceQuestions25To35() {
         }),
         // 31
         choice({
-            .lead = {"31.在位运算中，操作数每左移一位，其结果相当于（）。"},
+            .common = {"31.在位运算中，操作数每左移一位，其结果相当于（）。"},
             .jump = {
                 "(A)操作数乘以2      (B)操作数除以2",
                 "(C)操作数乘以4      (D)操作数除以4",
@@ -143,7 +143,7 @@ std::vector<QuestionText> choiceQuestions25To35() {
         // 32: NUM expands to 2*N+1+1, that is 6. A click shows the macro's
         // name run into its body; stepping parts them.
         choice({
-            .lead = {
+            .common = {
                 "32.有如下程序：",
                 "#include<iostream.h>",
                 "#define N 2",
@@ -167,7 +167,7 @@ std::vector<QuestionText> choiceQuestions25To35() {
         }),
         // 33: func adds 2 to the global b and returns 4.
         choice({
-            .lead = {
+            .common = {
                 "33.下列程序的输出结果是（）。",
                 "#include<iostream.h>",
                 "int b=2;",
@@ -189,7 +189,7 @@ std::vector<QuestionText> choiceQuestions25To35() {
         }),
         // 34
         choice({
-            .lead = {"34.所有在函数中定义的变量，连同形式参数，都属于（）。"},
+            .common = {"34.所有在函数中定义的变量，连同形式参数，都属于（）。"},
             .jump = {
                 "(A)全局变量      (B)局部变量",
                 "(C)静态变量      (D)寄存器变量",
@@ -201,7 +201,7 @@ std::vector<QuestionText> choiceQuestions25To35() {
         }),
         // 35: fib(3)=fib(2)+fib(1)=2+2.
         choice({
-            .lead = {
+            .common = {
                 "35.有如下程序：",
                 "#include<iostream.h>",
                 "  long fib(int n)",

@@ -1,5 +1,6 @@
 #include "paper/p10/paper10.h"
 
+#include "paper/fill_in_area.h"
 #include "paper/window_layout.h"
 
 namespace paper::p10 {
@@ -8,19 +9,51 @@ using namespace forms;
 
 namespace {
 
-// The choice sheet's few odd sizes: numbers (1) to (9) stand 190 high but for
-// (7); (14) is a little narrower; the bubbles of 1 to 9, of 26 and [A] of 14
-// are 235 wide.
-void sizeChoiceSheet(WindowLayout& w) {
-    for (int k = 1; k <= 9; ++k) controlIn(w, choiceNumberLabel(k)).height = 190;
-    ControlSpec& seven = controlIn(w, choiceNumberLabel(7));
-    seven.width = 255;
-    seven.height = 195;
-    controlIn(w, choiceNumberLabel(14)).width = 310;
-    for (int k : {1, 2, 3, 4, 5, 6, 7, 8, 9, 26})
-        for (int i = 1; i <= 4; ++i) controlIn(w, bubbleArray(k), i).width = 235;
-    controlIn(w, bubbleArray(14), 1).width = 235;
-}
+// Three rows at 360, 840 and 1440, five underlines each. Fill-in (6), (8)
+// and (9) carry two blanks; the labels of [10] to [15] are wider.
+constexpr FillInArea kFillIns = {
+    .blanks = {{
+        // number {label, caption, left, width, height}, "[n]" label, left, box, left, width, line, from, to
+        {{"Label67", "(1)", 120, 255, 195}, "Label47", 360, "Text3", 720, 855, "Line3", 480, 1680},
+        {{"Label68", "(2)", 1680, 255, 195}, "Label48", 1920, "Text4", 2280, 975, "Line4", 2040, 3360},
+        {{"Label69", "(3)", 3480, 255, 195}, "Label49", 3720, "Text5", 4080, 1095, "Line5", 3840, 5160},
+        {{"Label70", "(4)", 5280, 255, 195}, "Label50", 5520, "Text6", 5880, 975, "Line6", 5520, 6840},
+        {{"Label71", "(5)", 6960, 255, 195}, "Label51", 7200, "Text7", 7560, 1095, "Line7", 7320, 8640},
+        {{"Label72", "(6)", 120, 255, 195}, "Label52", 360, "Text8", 720, 975, "Line8", 480, 1680},
+        {{}, "Label53", 2040, "Text9", 2400, 855, "Line9", 2040, 3360},
+        {{"Label73", "(7)", 3600, 255, 195}, "Label54", 3840, "Text10", 4200, 855, "Line10", 3840, 5160},
+        {{"Label74", "(8)", 5160, 255, 195}, "Label55", 5400, "Text11", 5760, 975, "Line11", 5520, 6840},
+        {{}, "Label56", 7200, "Text12", 7680, 975, "Line12", 7320, 8640},
+        {{"Label75", "(9)", 120, 255, 195}, "Label57", 360, "Text13", 840, 855, "Line21", 480, 1680},
+        {{}, "Label58", 1920, "Text14", 2400, 975, "Line22", 2040, 3360},
+        {{"Label76", "(10)", 3360, 375, 195}, "Label59", 3720, "Text15", 4200, 975, "Line23", 3840, 5160},
+        {{"Label3", "(11)", 5160, 375, 255}, "Label60", 5520, "Text16", 6000, 855, "Line24", 5520, 6840},
+        {{"Label4", "(12)", 6960, 375, 255}, "Label61", 7320, "Text17", 7800, 855, "Line25", 7320, 8640},
+    }},
+};
+
+// Either order of the two words of a virtual base's access list.
+const std::vector<std::string> kVirtualBase = {"virtual public A", "public virtual A"};
+
+const BlankAnswers kAccepted = {{
+    {"19"},
+    {"对象"},
+    {"程序调试"},
+    {"关系"},
+    {"算法"},
+    {"*str=='\\0'"},
+    {"0"},
+    {"C"},
+    {"friend Date"},
+    {"Date"},
+    kVirtualBase,
+    kVirtualBase,
+    // The IDs compared, through this-> or not; "this.ID==s.ID", which writes the
+    // pointer as an object, is taken too. "this.ID=s.ID" assigns and compares nothing.
+    {"this->ID==s.ID", "ID==s.ID", "this.ID==s.ID"},
+    {"m=a[i]"},
+    {"xxxxxHello"},
+}};
 
 WindowLayout layout() {
     PanelGeometry g;
@@ -42,47 +75,10 @@ WindowLayout layout() {
     g.submitLeft = 8640;
     // The clock's box is drawn twice.
     g.clockLines = {"Line13", "Line14", "Line15", "Line16", "Line17", "Line18", "Line19", "Line20"};
+    g.oddNumberSizes = true;
+    g.narrowBubbles = true;
 
-    // Three rows at 360, 840 and 1440, five underlines each. Fill-in (6), (8)
-    // and (9) carry two blanks; the labels of [10] to [15] are wider.
-    std::vector<ControlSpec> area = {
-        fillInNumber("Label67", "(1)", 120, 360, 255, 195), blankLabel("Label47", 1, 360, 360, 255),
-        answerBox("Text3", 720, 360, 855), underline("Line3", 480, 1680, 600),
-        fillInNumber("Label68", "(2)", 1680, 360, 255, 195), blankLabel("Label48", 2, 1920, 360, 255),
-        answerBox("Text4", 2280, 360, 975), underline("Line4", 2040, 3360, 600),
-        fillInNumber("Label69", "(3)", 3480, 360, 255, 195), blankLabel("Label49", 3, 3720, 360, 255),
-        answerBox("Text5", 4080, 360, 1095), underline("Line5", 3840, 5160, 600),
-        fillInNumber("Label70", "(4)", 5280, 360, 255, 195), blankLabel("Label50", 4, 5520, 360, 255),
-        answerBox("Text6", 5880, 360, 975), underline("Line6", 5520, 6840, 600),
-        fillInNumber("Label71", "(5)", 6960, 360, 255, 195), blankLabel("Label51", 5, 7200, 360, 255),
-        answerBox("Text7", 7560, 360, 1095), underline("Line7", 7320, 8640, 600),
-        fillInNumber("Label72", "(6)", 120, 840, 255, 195), blankLabel("Label52", 6, 360, 840, 255),
-        answerBox("Text8", 720, 840, 975), underline("Line8", 480, 1680, 1080),
-        blankLabel("Label53", 7, 2040, 840, 255),
-        answerBox("Text9", 2400, 840, 855), underline("Line9", 2040, 3360, 1080),
-        fillInNumber("Label73", "(7)", 3600, 840, 255, 195), blankLabel("Label54", 8, 3840, 840, 255),
-        answerBox("Text10", 4200, 840, 855), underline("Line10", 3840, 5160, 1080),
-        fillInNumber("Label74", "(8)", 5160, 840, 255, 195), blankLabel("Label55", 9, 5400, 840, 255),
-        answerBox("Text11", 5760, 840, 975), underline("Line11", 5520, 6840, 1080),
-        blankLabel("Label56", 10, 7200, 840, 375),
-        answerBox("Text12", 7680, 840, 975), underline("Line12", 7320, 8640, 1080),
-        fillInNumber("Label75", "(9)", 120, 1440, 255, 195), blankLabel("Label57", 11, 360, 1440, 375),
-        answerBox("Text13", 840, 1440, 855), underline("Line21", 480, 1680, 1680),
-        blankLabel("Label58", 12, 1920, 1440, 375),
-        answerBox("Text14", 2400, 1440, 975), underline("Line22", 2040, 3360, 1680),
-        fillInNumber("Label76", "(10)", 3360, 1440, 375, 195), blankLabel("Label59", 13, 3720, 1440, 375),
-        answerBox("Text15", 4200, 1440, 975), underline("Line23", 3840, 5160, 1680),
-        fillInNumber("Label3", "(11)", 5160, 1440, 375, 255), blankLabel("Label60", 14, 5520, 1440, 375),
-        answerBox("Text16", 6000, 1440, 855), underline("Line24", 5520, 6840, 1680),
-        fillInNumber("Label4", "(12)", 6960, 1440, 375, 255), blankLabel("Label61", 15, 7320, 1440, 375),
-        answerBox("Text17", 7800, 1440, 855), underline("Line25", 7320, 8640, 1680),
-    };
-    WindowLayout w = buildPaperLayout(g, std::move(area),
-                                      {"Command1(0)", "Command1(1)", "Text1", "Text2", "Text3", "Text4", "Text5",
-                                       "Text6", "Text7", "Text8", "Text9", "Text10", "Text11", "Text12", "Text13",
-                                       "Text14", "Text15", "Text16", "Text17", "Command2", "Command3", "Text18"});
-    sizeChoiceSheet(w);
-    return w;
+    return buildPaperLayout(g, fillInControls(kFillIns, kAccepted), usualTabOrder(kFillIns));
 }
 
 PaperSpec build() {
@@ -96,32 +92,7 @@ PaperSpec build() {
     // dependent type name needs typename, a class definition needs class), so
     // (D) is right; (A) holds within a template's parameter list.
     p.choices[32].key = "AD";
-    p.fillIns = {
-        {"Label67", {1}}, {"Label68", {2}},  {"Label69", {3}},      {"Label70", {4}},
-        {"Label71", {5}}, {"Label72", {6, 7}}, {"Label73", {8}},    {"Label74", {9, 10}},
-        {"Label75", {11, 12}}, {"Label76", {13}}, {"Label3", {14}}, {"Label4", {15}},
-    };
-    // Either order of the two words of a virtual base's access list.
-    const std::vector<std::string> virtualBase = {"virtual public A", "public virtual A"};
-    p.blanks = {{
-        {"Text3", {"19"}},
-        {"Text4", {"对象"}},
-        {"Text5", {"程序调试"}},
-        {"Text6", {"关系"}},
-        {"Text7", {"算法"}},
-        {"Text8", {"*str=='\\0'"}},
-        {"Text9", {"0"}},
-        {"Text10", {"C"}},
-        {"Text11", {"friend Date"}},
-        {"Text12", {"Date"}},
-        {"Text13", virtualBase},
-        {"Text14", virtualBase},
-        // The IDs compared, through this-> or not; "this.ID==s.ID", which writes the
-        // pointer as an object, is taken too. "this.ID=s.ID" assigns and compares nothing.
-        {"Text15", {"this->ID==s.ID", "ID==s.ID", "this.ID==s.ID"}},
-        {"Text16", {"m=a[i]"}},
-        {"Text17", {"xxxxxHello"}},
-    }};
+    mapFillIns(p, kFillIns, kAccepted);
     p.startMessage = "请单击“下一题”按钮。";
     p.endMessage = "考题到此全部完毕！请单击“交卷”按钮查看考试结果。";
     p.firstRightColour = 0x0009F8;

@@ -7,30 +7,24 @@
 
 #include "paper/p10/paper10.h"
 #include "results/review.h"
+#include "support/paper_checks.h"
 
 namespace {
 
 const paper::PaperSpec& p10() { return paper::p10::spec(); }
 std::vector<std::string> lines(int item) { return results::reviewLines(p10(), item); }
 const std::vector<std::string>& jumpText(int place) { return p10().questions().at(static_cast<size_t>(place - 1)).jump; }
-std::vector<std::string> questionPart(int item) {
-    std::vector<std::string> l = lines(item);
-    l.pop_back();
-    return l;
-}
+std::vector<std::string> questionPart(int item) { return testing_support::reviewQuestionLines(p10(), item); }
 
 }  // namespace
 
-TEST(Paper10Review, EveryEntryEndsWithItsAnswerAndHasNoAnalysis) {
-    ASSERT_EQ(paper::p10::review().size(), 50u);
-    for (int item = 1; item <= results::ReviewItems; ++item) {
-        EXPECT_TRUE(paper::p10::review()[static_cast<size_t>(item - 1)].analysis.empty()) << "item " << item;
+// No entry explains, not even in a line of its own question text.
+TEST(Paper10Review, NoLineOpensAnAnalysis) {
+    for (int item = 1; item <= results::ReviewItems; ++item)
         for (const std::string& l : lines(item)) EXPECT_NE(l.rfind("评析", 0), 0u) << "item " << item;
-    }
 }
 
 TEST(Paper10Review, ChoiceEntriesRepeatTheJumpText) {
-    for (int k = 1; k <= 35; ++k) EXPECT_EQ(questionPart(k), jumpText(k)) << "choice " << k;
     struct Case {
         int k;
         std::string answer;

@@ -1,8 +1,8 @@
-// Paper 2's question texts: a record for every place, the shapes both ways of
-// reaching a question show, and characters a look-alike would silently replace.
+// Paper 2's question texts: the line counts both ways of reaching a question
+// show, and characters a look-alike would silently replace. The table tests
+// hold the shape every paper's texts keep.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -18,19 +18,6 @@ const QuestionText& fillIn(int m) { return q().at(static_cast<size_t>(35 + m - 1
 
 }  // namespace
 
-TEST(Paper2Questions, OneRecordForEveryPlaceEachStartingWithItsNumber) {
-    ASSERT_EQ(q().size(), 48u);
-    for (int place = 1; place <= 48; ++place) {
-        const int number = place <= 35 ? place : place - 35;
-        const QuestionText& t = q()[static_cast<size_t>(place - 1)];
-        for (const auto* lines : {&t.jump, &t.navigation()}) {
-            ASSERT_FALSE(lines->empty()) << place;
-            EXPECT_EQ(lines->front().rfind(std::to_string(number) + ".", 0), 0u) << place << ": " << lines->front();
-            for (const std::string& line : *lines) EXPECT_FALSE(line.empty()) << place;  // no empty line, no final break
-        }
-    }
-}
-
 TEST(Paper2Questions, LineCountsOfEachText) {
     struct Case {
         int place, jump, nav;
@@ -44,45 +31,6 @@ TEST(Paper2Questions, LineCountsOfEachText) {
         const QuestionText& t = q()[static_cast<size_t>(c.place - 1)];
         EXPECT_EQ(t.jump.size(), static_cast<size_t>(c.jump)) << "place " << c.place;
         EXPECT_EQ(t.navigation().size(), static_cast<size_t>(c.nav)) << "place " << c.place;
-    }
-}
-
-// Stepping has a text of its own for every choice question but 9; it keeps
-// the jump's stem and listing, cut before "(A)" where a jump runs on into it,
-// apart from five lines of its own.
-TEST(Paper2Questions, SteppingKeepsTheJumpsStemAndListing) {
-    EXPECT_TRUE(choice(9).nav.empty());
-    for (int m = 1; m <= 13; ++m) EXPECT_TRUE(fillIn(m).nav.empty()) << "fill-in " << m;
-    const std::map<int, std::vector<int>> ownLines = {{15, {2, 11}}, {16, {7}}, {33, {4, 11}}};
-    for (int k = 1; k <= 35; ++k) {
-        if (k == 9) continue;
-        SCOPED_TRACE("question " + std::to_string(k));
-        const auto& jump = choice(k).jump;
-        const auto& nav = choice(k).navigation();
-        EXPECT_FALSE(choice(k).nav.empty());
-        size_t first = 0;
-        while (jump[first].find("(A)") == std::string::npos) ++first;
-        std::vector<std::string> lead(jump.begin(), jump.begin() + static_cast<long>(first));
-        const std::string runOn = jump[first].substr(0, jump[first].find("(A)"));
-        if (!runOn.empty() && runOn != " ") lead.push_back(runOn);
-        ASSERT_GT(nav.size(), lead.size());
-        std::vector<int> differing;
-        for (size_t i = 0; i < lead.size(); ++i)
-            if (nav[i] != lead[i]) differing.push_back(static_cast<int>(i + 1));
-        const auto own = ownLines.find(k);
-        EXPECT_EQ(differing, own == ownLines.end() ? std::vector<int>{} : own->second);
-        EXPECT_EQ(nav[lead.size()].rfind("(A)", 0), 0u) << nav[lead.size()];
-    }
-}
-
-TEST(Paper2Questions, FillInMarkersAreTheBlanksOfTheirQuestion) {
-    const std::regex marker(R"(_+(\[|【)(\d+)(\]|】)_+)");
-    for (int m = 1; m <= 13; ++m) {
-        std::vector<int> found;
-        const std::string text = paper::composeQuestionText(fillIn(m).jump);
-        for (std::sregex_iterator it(text.begin(), text.end(), marker), end; it != end; ++it)
-            found.push_back(std::stoi((*it)[2]));
-        EXPECT_EQ(found, paper::p02::spec().fillIns[static_cast<size_t>(m - 1)].blanks) << "fill-in " << m;
     }
 }
 

@@ -74,22 +74,3 @@ TEST(Paper2Review, FirstLinesThatDifferFromThePaper) {
     }
 }
 
-// Analyses: none for choice 1 to 10 and blanks [12], [13]; six lines for
-// blank [7], ten for question 34, two for question 19; one elsewhere.
-TEST(Paper2Review, AnalysesWhereTheyAre) {
-    const std::vector<paper::ReviewEntry>& table = paper::p02::review();
-    ASSERT_EQ(table.size(), 50u);
-    for (int item = 1; item <= 50; ++item) {
-        size_t want = 1;
-        if (item <= 10 || item == 35 + 12 || item == 35 + 13) want = 0;
-        if (item == 19) want = 2;
-        if (item == 34) want = 10;
-        if (item == 35 + 7) want = 6;
-        const paper::ReviewEntry& e = table[static_cast<size_t>(item - 1)];
-        ASSERT_EQ(e.analysis.size(), want) << "item " << item;
-        if (want) {
-            EXPECT_EQ(e.analysis.front().rfind("评析：", 0), 0u) << "item " << item;
-        }
-        for (size_t i = 1; i < want; ++i) EXPECT_NE(e.analysis[i].rfind("评析：", 0), 0u) << "item " << item;
-    }
-}

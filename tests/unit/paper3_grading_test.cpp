@@ -2,27 +2,13 @@
 // only its own click reaches.
 #include <gtest/gtest.h>
 
-#include <string>
-
-#include "paper/grading.h"
 #include "paper/p03/paper03.h"
+#include "support/paper_checks.h"
 
 using paper::Verdict;
 
-namespace {
-
-const paper::Blank& blank(int n) { return paper::p03::spec().blanks.at(static_cast<size_t>(n - 1)); }
-
-struct Case {
-    int blank;
-    std::string typed;
-    Verdict verdict;
-};
-
-}  // namespace
-
 TEST(Paper3Grading, BlanksAreComparedExactly) {
-    const Case cases[] = {
+    testing_support::expectVerdicts(paper::p03::spec(), {
         {1, "时间复杂度和空间复杂度", Verdict::Right},
         {1, "空间复杂度和时间复杂度", Verdict::Wrong},
         {7, "2", Verdict::Right},
@@ -53,14 +39,7 @@ TEST(Paper3Grading, BlanksAreComparedExactly) {
         {15, "template<typename T1>\nT1 A(T1 a){return ++a;}", Verdict::Wrong},
         {15, "template<typename T1>\r\nT1 A(T1 a){return ++a;}\r\n", Verdict::Wrong},
         {15, "template<class T1>\r\nT1 A(T1 a){return ++a;}", Verdict::Wrong},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(paper::judgeBlank(c.typed, blank(c.blank).accepted), c.verdict)
-            << "[" << c.blank << "] \"" << c.typed << "\"";
-}
-
-TEST(Paper3Grading, OnlyTheTemplateBoxTakesLineBreaks) {
-    for (int n = 1; n <= 15; ++n) EXPECT_EQ(blank(n).multiLine(), n == 15) << "[" << n << "]";
+    });
 }
 
 TEST(Paper3Sheet, TheCaptionlessNumberLiesPastTheSteppedPlaces) {

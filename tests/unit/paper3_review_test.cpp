@@ -1,8 +1,7 @@
-// Paper 3's review entries: which carry an analysis, and where an entry
-// numbers or lays out its question otherwise than the paper window.
+// Paper 3's review entries where an entry numbers or lays out its question
+// otherwise than the paper window.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -16,24 +15,6 @@ const paper::ReviewEntry& entry(int item) { return paper::p03::review().at(stati
 std::vector<std::string> lines(int item) { return results::reviewLines(p3(), item); }
 
 }  // namespace
-
-TEST(Paper3Review, AnalysesWhereTheEntriesHaveThem) {
-    // Choice 1 to 10 have none; choice 20 explains over three lines; blanks [9]
-    // and [13] end with their answer; [12] explains over two lines.
-    std::map<int, size_t> analysisLines;
-    for (int item = 1; item <= results::ReviewItems; ++item) analysisLines[item] = item <= 10 ? 0 : 1;
-    analysisLines[20] = 3;
-    analysisLines[35 + 9] = 0;
-    analysisLines[35 + 13] = 0;
-    analysisLines[35 + 12] = 2;
-    for (const auto& [item, count] : analysisLines) {
-        const paper::ReviewEntry& e = entry(item);
-        ASSERT_EQ(e.analysis.size(), count) << "item " << item;
-        // Only the first line opens with "评析："; blank [15]'s explanation has none.
-        for (size_t i = 0; i < e.analysis.size(); ++i)
-            EXPECT_EQ(e.analysis[i].rfind("评析：", 0) == 0, i == 0 && item != 35 + 15) << "item " << item;
-    }
-}
 
 TEST(Paper3Review, EntriesThatNumberTheirQuestionOtherwise) {
     struct Case {
@@ -59,14 +40,9 @@ TEST(Paper3Review, EntriesThatNumberTheirQuestionOtherwise) {
     }
 }
 
-TEST(Paper3Review, ChoiceEntriesRepeatTheJumpTextBut29) {
-    for (int k = 1; k <= 35; ++k) {
-        const std::vector<std::string>& jump = p3().questions().at(static_cast<size_t>(k - 1)).jump;
-        const std::vector<std::string> l = lines(k);
-        const std::vector<std::string> question(l.begin(), l.begin() + static_cast<long>(l.size() - 1 - entry(k).analysis.size()));
-        EXPECT_EQ(question == jump, k != 29) << "choice " << k;
-    }
-    // 29 has one more line, between (A) and (B), and keeps the jump's "efgn".
+// Choice 29's entry has one more line than its jump text, between (A) and
+// (B), and keeps the jump's "efgn".
+TEST(Paper3Review, ChoiceTwentyNineShowsItsOwnLines) {
     const std::vector<std::string> l = lines(29);
     ASSERT_EQ(l.size(), 16u);
     EXPECT_EQ(l[10], " Label1.Borderstyle=0");

@@ -1,117 +1,40 @@
-// Paper 4's question texts: the shape both ways of reaching a question keep,
-// where stepping shows its own text, and the characters a look-alike would
-// hide on screen. The table tests check the four options of every paper.
+// Paper 4's question texts: the lines a number shows, the first line of
+// fill-in 8 and the run-on line of choice 30 that stepping shows otherwise,
+// and the characters a look-alike would hide on screen. The table tests hold
+// the shape every paper's texts keep.
 #include <gtest/gtest.h>
 
-#include <regex>
-#include <set>
-#include <string>
-#include <vector>
-
 #include "paper/p04/paper04.h"
+#include "support/paper_checks.h"
 
 using paper::QuestionText;
+using testing_support::describePlace;
 
 namespace {
 
-const std::vector<QuestionText>& records() { return paper::p04::questions(); }
-const QuestionText& at(int place) { return records().at(static_cast<size_t>(place - 1)); }
-
-std::string describe(int place) {
-    return place <= 35 ? "choice " + std::to_string(place) : "fill-in " + std::to_string(place - 35);
-}
-
-std::string joined(const std::vector<std::string>& lines) { return paper::composeQuestionText(lines); }
-
-// Blank markers of a text: underscores, [n] or 【n】, underscores; `full` tells which brackets.
-struct Marker {
-    int blank;
-    bool fullWidth;
-    bool operator==(const Marker&) const = default;
-};
-std::vector<Marker> markers(const std::string& text) {
-    static const std::regex marker("_+ ?(\\[([0-9]+)\\]|【([0-9]+)】)_+");
-    std::vector<Marker> out;
-    for (std::sregex_iterator i(text.begin(), text.end(), marker), end; i != end; ++i) {
-        const bool full = (*i)[3].matched;
-        out.push_back({std::stoi(full ? (*i)[3].str() : (*i)[2].str()), full});
-    }
-    return out;
-}
+const QuestionText& at(int place) { return testing_support::recordAt(paper::p04::questions(), place); }
 
 }  // namespace
-
-TEST(Paper4Questions, EveryTextOpensWithItsNumberAndHasNoStrayBreaks) {
-    ASSERT_EQ(records().size(), 50u);
-    for (int place = 1; place <= 50; ++place) {
-        const std::string number = std::to_string(place <= 35 ? place : place - 35) + ".";
-        for (const auto* lines : {&at(place).jump, &at(place).navigation()}) {
-            SCOPED_TRACE(describe(place));
-            ASSERT_FALSE(lines->empty());
-            EXPECT_EQ(lines->front().substr(0, number.size()), number);
-            for (const std::string& line : *lines) {
-                EXPECT_FALSE(line.empty());
-                EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << line;
-            }
-        }
-        // Both ways show the same first line, but fill-in 8, which a jump shows with a blank after "8.".
-        if (place != 43) {
-            EXPECT_EQ(at(place).navigation().front(), at(place).jump.front()) << describe(place);
-        }
-    }
-    EXPECT_EQ(at(43).jump.front().rfind("8. 若", 0), 0u);
-    EXPECT_EQ(at(43).navigation().front().rfind("8.若", 0), 0u);
-    EXPECT_EQ(std::vector<std::string>(at(43).jump.begin() + 1, at(43).jump.end()),
-              std::vector<std::string>(at(43).navigation().begin() + 1, at(43).navigation().end()));
-}
 
 TEST(Paper4Questions, LineCountsOfTheTextsANumberShows) {
     const size_t choiceLines[35] = {3, 3, 3, 5, 3, 3, 3, 5, 3,  3, 3, 3, 3, 7, 3, 16, 3, 8,
                                     3, 14, 3, 3, 25, 3, 3, 3, 9, 3, 31, 11, 9, 7, 7, 8, 11};
-    for (int k = 1; k <= 35; ++k) EXPECT_EQ(at(k).jump.size(), choiceLines[k - 1]) << describe(k);
+    for (int k = 1; k <= 35; ++k) EXPECT_EQ(at(k).jump.size(), choiceLines[k - 1]) << describePlace(k);
     const size_t fillInLines[15] = {1, 1, 1, 1, 1, 1, 2, 7, 5, 8, 1, 1, 1, 1, 1};
-    for (int j = 1; j <= 15; ++j) EXPECT_EQ(at(35 + j).jump.size(), fillInLines[j - 1]) << describe(35 + j);
+    for (int j = 1; j <= 15; ++j) EXPECT_EQ(at(35 + j).jump.size(), fillInLines[j - 1]) << describePlace(35 + j);
 }
 
-TEST(Paper4Questions, SteppingHasItsOwnTextWhereTheOptionsAreLaidOutOtherwise) {
-    // Choice 4 and 8 and every fill-in question but 8 read the same both ways.
-    std::set<int> same = {4, 8};
-    for (int place = 36; place <= 50; ++place)
-        if (place != 43) same.insert(place);
-    for (int place = 1; place <= 50; ++place)
-        EXPECT_EQ(at(place).navigation() == at(place).jump, same.count(place) == 1) << describe(place);
-    // Stepping keeps the stem and listing: everything before the first option line
-    // (choice 30 joins its closing question to that line on a jump).
-    for (int k = 1; k <= 35; ++k) {
-        const std::vector<std::string>& jump = at(k).jump;
-        size_t lead = 0;
-        while (lead < jump.size() && jump[lead].find("(A)") == std::string::npos) ++lead;
-        ASSERT_LE(lead, at(k).navigation().size()) << describe(k);
-        EXPECT_TRUE(std::equal(jump.begin(), jump.begin() + static_cast<long>(lead), at(k).navigation().begin()))
-            << describe(k);
-    }
+// Fill-in 8 opens with a blank after "8." on a jump, not when stepping; choice
+// 30's jump runs its closing question into (A), stepping gives it a line.
+TEST(Paper4Questions, SteppingShowsFillInEightAndChoiceThirtyOtherwise) {
+    EXPECT_EQ(at(43).jump.front().rfind("8. 若", 0), 0u);
+    EXPECT_EQ(at(43).navigation().front().rfind("8.若", 0), 0u);
     EXPECT_EQ(at(30).navigation().size(), 12u);
     EXPECT_EQ(at(30).navigation().at(9), "程序运行后的输出结果是（）");
 }
 
-TEST(Paper4Questions, FillInJHoldsBlankJAlone) {
-    for (int j = 1; j <= 15; ++j) {
-        const std::vector<Marker> want = {{j, j >= 7}};
-        EXPECT_EQ(markers(joined(at(35 + j).jump)), want) << describe(35 + j);
-        EXPECT_EQ(markers(joined(at(35 + j).navigation())), want) << describe(35 + j);
-    }
-    const paper::PaperSpec& p = paper::p04::spec();
-    ASSERT_EQ(p.fillIns.size(), 15u);
-    for (size_t m = 0; m < p.fillIns.size(); ++m) EXPECT_EQ(p.fillIns[m].blanks, std::vector<int>{static_cast<int>(m) + 1});
-}
-
 TEST(Paper4Questions, CharactersThatLookAlikeStayAsPrinted) {
-    struct Case {
-        int place;
-        bool jump;
-        std::string piece;
-    };
-    const Case cases[] = {
+    testing_support::expectPiecesAsPrinted(paper::p04::questions(), {
         {1, true, "(B) 投影       \r\n"},                     // seven trailing blanks
         {1, false, "(D)排序 "},
         {2, true, "多对多联系\u3000\u3000\u3000\u3000\u3000\u3000(D)"},     // six ideographic spaces, no blank
@@ -140,13 +63,5 @@ TEST(Paper4Questions, CharactersThatLookAlikeStayAsPrinted) {
         {44, true, "s[3]='\\0';"},
         {45, true, "{ int x=2,y=3;fun(x,y); \r\n"},
         {49, true, "“cin,cout”"},
-    };
-    for (const Case& c : cases) {
-        const QuestionText& q = at(c.place);
-        const std::string text = joined(c.jump ? q.jump : q.navigation());
-        EXPECT_NE(text.find(c.piece), std::string::npos) << describe(c.place) << (c.jump ? " jump" : " stepping")
-                                                         << " lacks \"" << c.piece << "\"";
-    }
-    // No text ends with a line break.
-    for (int place = 1; place <= 50; ++place) EXPECT_NE(joined(at(place).navigation()).back(), '\n') << describe(place);
+    });
 }

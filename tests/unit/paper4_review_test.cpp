@@ -1,5 +1,5 @@
-// Paper 4's review entries: the entries quoted in full, which carry an
-// analysis, and where an entry shows its question otherwise than the paper.
+// Paper 4's review entries: the entries quoted in full, where an entry shows
+// its question otherwise than the paper, and the answers it names.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -8,18 +8,14 @@
 
 #include "paper/p04/paper04.h"
 #include "results/review.h"
+#include "support/paper_checks.h"
 
 namespace {
 
 const paper::PaperSpec& p4() { return paper::p04::spec(); }
 const paper::ReviewEntry& entry(int item) { return paper::p04::review().at(static_cast<size_t>(item - 1)); }
 std::vector<std::string> lines(int item) { return results::reviewLines(p4(), item); }
-// The lines before the answer line.
-std::vector<std::string> questionLines(int item) {
-    std::vector<std::string> l = lines(item);
-    l.resize(l.size() - entry(item).answer.size() - entry(item).analysis.size());
-    return l;
-}
+std::vector<std::string> questionLines(int item) { return testing_support::reviewQuestionLines(p4(), item); }
 const std::vector<std::string>& jump(int place) { return p4().questions().at(static_cast<size_t>(place - 1)).jump; }
 
 }  // namespace
@@ -38,23 +34,10 @@ TEST(Paper4Review, EntriesQuotedInFull) {
                               }));
 }
 
-TEST(Paper4Review, AnalysesWhereTheEntriesHaveThem) {
-    // None for choice 1 to 10; two lines for choice 20; one line elsewhere, which
-    // opens with "评析：" but in blank [5], where the colon is missing.
-    for (int item = 1; item <= results::ReviewItems; ++item) {
-        const paper::ReviewEntry& e = entry(item);
-        const size_t want = item <= 10 ? 0 : item == 20 ? 2 : 1;
-        ASSERT_EQ(e.analysis.size(), want) << "item " << item;
-        if (!want) continue;
-        const std::string opening = item == 35 + 5 ? "评析本题" : "评析：";
-        EXPECT_EQ(e.analysis.front().rfind(opening, 0), 0u) << "item " << item;
-        for (size_t i = 1; i < want; ++i) EXPECT_NE(e.analysis[i].rfind("评析", 0), 0u) << "item " << item;
-    }
-}
-
+// Blank [j] shows fill-in question j; choice 31 and three blanks show their question otherwise.
 TEST(Paper4Review, QuestionLinesAreTheJumpTextsButFour) {
-    for (int item = 1; item <= results::ReviewItems; ++item) {
-        if (item == 31 || item == 35 + 6 || item == 35 + 8 || item == 35 + 15) continue;
+    for (int item = 36; item <= results::ReviewItems; ++item) {
+        if (item == 35 + 6 || item == 35 + 8 || item == 35 + 15) continue;
         EXPECT_EQ(questionLines(item), jump(item)) << "item " << item;
     }
     // The four: each line that differs from the jump text, with why.

@@ -1,6 +1,6 @@
-// Paper 5's question texts: the shape of each record both ways of reaching it,
-// the lines stepping takes over from the jump, and the characters a look-alike
-// would hide on screen.
+// Paper 5's question texts: the lines stepping takes over from the jump and
+// those it lays out its own way, and the characters a look-alike would hide
+// on screen. The table tests hold the shape every paper's texts keep.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -9,63 +9,16 @@
 #include <vector>
 
 #include "paper/p05/paper05.h"
+#include "support/paper_checks.h"
 
 using paper::QuestionText;
+using testing_support::describePlace;
 
 namespace {
 
-const std::vector<QuestionText>& records() { return paper::p05::questions(); }
-const QuestionText& at(int place) { return records().at(static_cast<size_t>(place - 1)); }
-
-std::string describe(int place) {
-    return place <= 35 ? "choice " + std::to_string(place) : "fill-in " + std::to_string(place - 35);
-}
-
-std::string joined(const std::vector<std::string>& lines) { return paper::composeQuestionText(lines); }
-
-// Blank numbers of the markers in a text: underscores, 【n】, underscores.
-std::vector<int> markers(const std::string& text) {
-    static const std::regex marker("_+【([0-9]+)】_+");
-    std::vector<int> out;
-    for (std::sregex_iterator i(text.begin(), text.end(), marker), end; i != end; ++i)
-        out.push_back(std::stoi((*i)[1].str()));
-    return out;
-}
+const QuestionText& at(int place) { return testing_support::recordAt(paper::p05::questions(), place); }
 
 }  // namespace
-
-TEST(Paper5Questions, EveryTextOpensWithItsNumberAndHasNoStrayBreaks) {
-    ASSERT_EQ(records().size(), 49u);
-    for (int place = 1; place <= 49; ++place) {
-        const std::string number = std::to_string(place <= 35 ? place : place - 35) + ".";
-        for (const auto* lines : {&at(place).jump, &at(place).navigation()}) {
-            SCOPED_TRACE(describe(place));
-            ASSERT_FALSE(lines->empty());
-            EXPECT_EQ(lines->front().substr(0, number.size()), number);
-            for (const std::string& line : *lines) {
-                EXPECT_FALSE(line.empty());
-                EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << line;
-            }
-        }
-    }
-}
-
-TEST(Paper5Questions, ChoiceTextsOfferFourOptionsInOrder) {
-    for (int k = 1; k <= 35; ++k) {
-        for (const auto* lines : {&at(k).jump, &at(k).navigation()}) {
-            SCOPED_TRACE(describe(k));
-            const std::string text = joined(*lines);
-            size_t last = 0;
-            for (const char* label : {"(A)", "(B)", "(C)", "(D)"}) {
-                const size_t found = text.find(label);
-                ASSERT_NE(found, std::string::npos) << label;
-                EXPECT_GT(found, last) << label;
-                EXPECT_EQ(text.find(label, found + 1), std::string::npos) << label << " twice";
-                last = found;
-            }
-        }
-    }
-}
 
 // Stepping shows the first lines of the jump text unchanged (the stem, and the
 // listing where there is one), then option lines of its own; every fill-in
@@ -91,7 +44,7 @@ TEST(Paper5Questions, SteppingKeepsTheOpeningLinesAndLaysTheOptionsOutItsOwnWay)
     shapes[34] = {18, 20, 20};
     shapes[35] = {17, 19, 19};
     for (const auto& [k, s] : shapes) {
-        SCOPED_TRACE(describe(k));
+        SCOPED_TRACE(describePlace(k));
         const QuestionText& q = at(k);
         ASSERT_EQ(q.jump.size(), s.jump);
         ASSERT_EQ(q.navigation().size(), s.stepping);
@@ -100,19 +53,13 @@ TEST(Paper5Questions, SteppingKeepsTheOpeningLinesAndLaysTheOptionsOutItsOwnWay)
         EXPECT_NE(q.navigation()[s.kept], q.jump[s.kept]) << "the first line of its own";
     }
     for (int place = 36; place <= 49; ++place) {
-        EXPECT_EQ(at(place).navigation(), at(place).jump) << describe(place);
-        EXPECT_EQ(at(place).jump.size(), place == 46 ? 14u : 1u) << describe(place);
+        EXPECT_EQ(at(place).navigation(), at(place).jump) << describePlace(place);
+        EXPECT_EQ(at(place).jump.size(), place == 46 ? 14u : 1u) << describePlace(place);
     }
 }
 
-TEST(Paper5Questions, FillInMarkersAreTheBlanksOfTheirQuestion) {
-    const paper::PaperSpec& p = paper::p05::spec();
-    ASSERT_EQ(p.fillIns.size(), 14u);
-    for (size_t m = 0; m < p.fillIns.size(); ++m)
-        EXPECT_EQ(markers(joined(at(36 + static_cast<int>(m)).jump)), p.fillIns[m].blanks) << "fill-in " << m + 1;
-    // Question 11's marker stands alone on the 13th of its 14 lines.
-    EXPECT_EQ(at(46).jump.at(12), "___【12】_____");
-}
+// Question 11's marker stands alone on the 13th of its 14 lines.
+TEST(Paper5Questions, FillInElevensMarkerHasALineOfItsOwn) { EXPECT_EQ(at(46).jump.at(12), "___【12】_____"); }
 
 // Option lines stepping shows, as the paper lays them out, trailing blanks included.
 TEST(Paper5Questions, SteppingShowsItsOptionLinesToTheCharacter) {
@@ -135,7 +82,7 @@ TEST(Paper5Questions, SteppingShowsItsOptionLinesToTheCharacter) {
     for (const Case& c : cases) {
         const std::vector<std::string>& nav = at(c.k).navigation();
         const std::vector<std::string> options(nav.end() - static_cast<long>(c.options.size()), nav.end());
-        EXPECT_EQ(options, c.options) << describe(c.k);
+        EXPECT_EQ(options, c.options) << describePlace(c.k);
     }
     // Option (C) of question 12: five digits, then six blanks before (D).
     EXPECT_TRUE(std::regex_match(at(12).navigation().back(), std::regex("\\(C\\) [0-9]{5} {6}\\(D\\) int")))
@@ -143,12 +90,7 @@ TEST(Paper5Questions, SteppingShowsItsOptionLinesToTheCharacter) {
 }
 
 TEST(Paper5Questions, CharactersThatLookAlikeStayAsPrinted) {
-    struct Case {
-        int place;
-        bool jump;
-        std::string piece;
-    };
-    const Case cases[] = {
+    testing_support::expectPiecesAsPrinted(paper::p05::questions(), {
         {9, true, "系统   \u3000\u3000\u3000(B) 计算机语言  \r\n"},  // three blanks, three ideographic spaces
         {11, true, "原型  \u3000\u3000(D)引进"},
         {16, true, "\r\n(C)int a=1;\r\n"},                         // a jump's (C) compiles
@@ -162,12 +104,6 @@ TEST(Paper5Questions, CharactersThatLookAlikeStayAsPrinted) {
         {40, true, "______ "},                                     // question 5 ends with a blank
         {44, true, "p=″hello″；，"},                                // double primes, a full-width semicolon
         {45, true, "10. C++语言"},                                  // a blank after the number
-    };
-    for (const Case& c : cases) {
-        const QuestionText& q = at(c.place);
-        const std::string text = joined(c.jump ? q.jump : q.navigation());
-        EXPECT_NE(text.find(c.piece), std::string::npos) << describe(c.place) << (c.jump ? " jump" : " stepping")
-                                                         << " lacks \"" << c.piece << "\"";
-    }
+    });
     EXPECT_EQ(at(40).jump.back().back(), ' ');
 }

@@ -1,6 +1,6 @@
-// Paper 5's review entries: which carry an analysis, the answer and analysis
-// lines that depart from the common form, and the entries that number or
-// close their question otherwise than the paper window.
+// Paper 5's review entries: the answer lines that depart from the common
+// form, and the entries that number or close their question otherwise than
+// the paper window.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -9,34 +9,15 @@
 
 #include "paper/p05/paper05.h"
 #include "results/review.h"
+#include "support/paper_checks.h"
 
 namespace {
 
 const paper::PaperSpec& p5() { return paper::p05::spec(); }
 const paper::ReviewEntry& entry(int item) { return paper::p05::review().at(static_cast<size_t>(item - 1)); }
-std::vector<std::string> lines(int item) { return results::reviewLines(p5(), item); }
-std::vector<std::string> questionLines(int item) {
-    std::vector<std::string> l = lines(item);
-    l.resize(l.size() - entry(item).answer.size() - entry(item).analysis.size());
-    return l;
-}
+std::vector<std::string> questionLines(int item) { return testing_support::reviewQuestionLines(p5(), item); }
 
 }  // namespace
-
-TEST(Paper5Review, AnalysesWhereTheEntriesHaveThemAndHowTheyOpen) {
-    // Choice 1 to 10 and blank [6] end with their answer; [4] labels its analysis,
-    // [5] and [11] put a blank before it.
-    for (int item = 1; item <= results::ReviewItems; ++item) {
-        const paper::ReviewEntry& e = entry(item);
-        if (item <= 10 || item == 35 + 6) {
-            EXPECT_TRUE(e.analysis.empty()) << "item " << item;
-            continue;
-        }
-        ASSERT_EQ(e.analysis.size(), 1u) << "item " << item;
-        const std::string opening = item == 35 + 4 ? "[4]评析：" : item == 35 + 5 || item == 35 + 11 ? " 评析：" : "评析：";
-        EXPECT_EQ(e.analysis.front().rfind(opening, 0), 0u) << "item " << item << ": " << e.analysis.front();
-    }
-}
 
 TEST(Paper5Review, AnswerLinesAsTheEntriesWriteThem) {
     const std::map<int, std::string> answers = {
@@ -57,7 +38,6 @@ TEST(Paper5Review, AnswerLinesAsTheEntriesWriteThem) {
 
 TEST(Paper5Review, QuestionLinesAreTheJumpTextsButForTwoBlanks) {
     const std::vector<paper::QuestionText>& q = p5().questions();
-    for (int k = 1; k <= 35; ++k) EXPECT_EQ(questionLines(k), q.at(static_cast<size_t>(k - 1)).jump) << "choice " << k;
     // Blank n's question: n up to 6, n - 1 from [8] on; [6] and [7] share question 6.
     for (int n = 1; n <= 15; ++n) {
         if (n == 12 || n == 14) continue;

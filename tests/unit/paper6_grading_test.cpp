@@ -1,27 +1,13 @@
 // Paper 6's blanks as the grader judges them.
 #include <gtest/gtest.h>
 
-#include <string>
-
-#include "paper/grading.h"
 #include "paper/p06/paper06.h"
+#include "support/paper_checks.h"
 
 using paper::Verdict;
 
-namespace {
-
-const paper::Blank& blank(int n) { return paper::p06::spec().blanks.at(static_cast<size_t>(n - 1)); }
-
-struct Case {
-    int blank;
-    std::string typed;
-    Verdict verdict;
-};
-
-}  // namespace
-
 TEST(Paper6Grading, BlanksAreComparedExactly) {
-    const Case cases[] = {
+    testing_support::expectVerdicts(paper::p06::spec(), {
         {1, "n/2", Verdict::Right},
         {1, "N/2", Verdict::Wrong},
         {1, " n/2", Verdict::Wrong},
@@ -54,19 +40,5 @@ TEST(Paper6Grading, BlanksAreComparedExactly) {
         {14, "函数重载", Verdict::Wrong},
         {15, "x.operator+(operator*(y,z))", Verdict::Right},
         {15, "x.operator+(operator*(y, z))", Verdict::Wrong},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(paper::judgeBlank(c.typed, blank(c.blank).accepted), c.verdict)
-            << "[" << c.blank << "] \"" << c.typed << "\"";
-}
-
-TEST(Paper6Grading, NoBoxTakesLineBreaksAndEveryQuestionHasOneKey) {
-    const paper::PaperSpec& p = paper::p06::spec();
-    for (int n = 1; n <= 15; ++n) EXPECT_FALSE(blank(n).multiLine()) << "[" << n << "]";
-    for (const paper::ChoiceEntry& c : p.choices) EXPECT_EQ(c.key.size(), 1u) << c.numberLabel;
-    // Fill-in 11 and 12 each carry two blanks; the last place is fill-in 13.
-    EXPECT_EQ(p.lastPlace(), 48);
-    EXPECT_EQ(p.fillIns.at(10).blanks, (std::vector<int>{11, 12}));
-    EXPECT_EQ(p.fillIns.at(11).blanks, (std::vector<int>{13, 14}));
-    EXPECT_TRUE(p.extraJumps.empty());
+    });
 }

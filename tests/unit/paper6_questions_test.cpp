@@ -1,67 +1,22 @@
-// Paper 6's question texts: the shape both ways of reaching a question keep,
-// and the characters a look-alike would hide on screen.
+// Paper 6's question texts: the stretches stepping shows otherwise, and the
+// characters a look-alike would hide on screen. The table tests hold the shape
+// every paper's texts keep.
 #include <gtest/gtest.h>
 
-#include <regex>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "paper/p06/paper06.h"
+#include "support/paper_checks.h"
 
 using paper::QuestionText;
+using testing_support::describePlace;
 
 namespace {
 
-const std::vector<QuestionText>& records() { return paper::p06::questions(); }
-const QuestionText& at(int place) { return records().at(static_cast<size_t>(place - 1)); }
-
-std::string describe(int place) {
-    return place <= 35 ? "choice " + std::to_string(place) : "fill-in " + std::to_string(place - 35);
-}
-
-std::string joined(const std::vector<std::string>& lines) { return paper::composeQuestionText(lines); }
-
-constexpr int FillIn11 = 35 + 11;
-
-// Blank numbers of the markers in a text: underscores, 【n】, underscores.
-std::vector<int> markers(const std::string& text) {
-    static const std::regex marker("_+【([0-9]+)】_+");
-    std::vector<int> out;
-    for (std::sregex_iterator i(text.begin(), text.end(), marker), end; i != end; ++i) out.push_back(std::stoi((*i)[1].str()));
-    return out;
-}
+const QuestionText& at(int place) { return testing_support::recordAt(paper::p06::questions(), place); }
 
 }  // namespace
-
-TEST(Paper6Questions, EveryTextOpensWithItsNumberAndHasNoStrayBreaks) {
-    ASSERT_EQ(records().size(), 48u);
-    for (int place = 1; place <= 48; ++place) {
-        const std::string number = std::to_string(place <= 35 ? place : place - 35) + ".";
-        for (const auto* lines : {&at(place).jump, &at(place).navigation()}) {
-            SCOPED_TRACE(describe(place));
-            ASSERT_FALSE(lines->empty());
-            EXPECT_EQ(lines->front().substr(0, number.size()), number);
-            for (size_t i = 0; i < lines->size(); ++i) {
-                const std::string& line = (*lines)[i];
-                // Only fill-in 11 ends with a line break: an empty last line.
-                EXPECT_EQ(line.empty(), place == FillIn11 && i + 1 == lines->size()) << "line " << i + 1;
-                EXPECT_EQ(line.find_first_of("\r\n\t"), std::string::npos) << line;
-            }
-        }
-    }
-    const std::string text = joined(at(FillIn11).jump);
-    EXPECT_TRUE(text.ends_with("_____【12】____;\r\n"));
-    EXPECT_FALSE(text.ends_with("\r\n\r\n"));
-}
-
-TEST(Paper6Questions, SteppingHasItsOwnTextExceptWhereBothAgree) {
-    // Choice 10 and every fill-in question read the same both ways.
-    std::set<int> same = {10};
-    for (int place = 36; place <= 48; ++place) same.insert(place);
-    for (int place = 1; place <= 48; ++place)
-        EXPECT_EQ(at(place).navigation() == at(place).jump, same.count(place) == 1) << describe(place);
-}
 
 // Stepping replaces stretches of the jump text; the lines around them stay.
 TEST(Paper6Questions, SteppingKeepsTheLinesAroundWhatItReplaces) {
@@ -80,9 +35,9 @@ TEST(Paper6Questions, SteppingKeepsTheLinesAroundWhatItReplaces) {
     };
     for (const Case& c : cases) {
         const QuestionText& q = at(c.k);
-        ASSERT_EQ(q.jump.size(), c.jumpLines) << describe(c.k);
-        ASSERT_EQ(q.navigation().size(), c.steppedLines) << describe(c.k);
-        for (size_t line : c.keptLines) EXPECT_EQ(q.jump[line - 1], q.navigation()[line - 1]) << describe(c.k) << " line " << line;
+        ASSERT_EQ(q.jump.size(), c.jumpLines) << describePlace(c.k);
+        ASSERT_EQ(q.navigation().size(), c.steppedLines) << describePlace(c.k);
+        for (size_t line : c.keptLines) EXPECT_EQ(q.jump[line - 1], q.navigation()[line - 1]) << describePlace(c.k) << " line " << line;
     }
     EXPECT_NE(at(8).jump[1], at(8).navigation()[1]);
     EXPECT_NE(at(8).jump[4], at(8).navigation()[4]);
@@ -90,19 +45,8 @@ TEST(Paper6Questions, SteppingKeepsTheLinesAroundWhatItReplaces) {
     EXPECT_EQ(at(28).navigation().front(), "28.以下程序的输出结果是（）。");
 }
 
-TEST(Paper6Questions, FillInMarkersAreTheBlanksOfTheirQuestion) {
-    const paper::PaperSpec& p = paper::p06::spec();
-    for (size_t m = 0; m < p.fillIns.size(); ++m)
-        EXPECT_EQ(markers(joined(at(36 + static_cast<int>(m)).jump)), p.fillIns[m].blanks) << "fill-in " << m + 1;
-}
-
 TEST(Paper6Questions, CharactersThatLookAlikeStayAsPrinted) {
-    struct Case {
-        int place;
-        bool jump;
-        std::string fragment;
-    };
-    const Case cases[] = {
+    testing_support::expectPiecesAsPrinted(paper::p06::questions(), {
         {1, true, "删除操作 \r\n(C) "},                              // a blank ends the line
         {5, true, "5. 在结构化"},                                    // a blank after the number
         {5, false, "(C)子程序调用语句 \r\n(D) 转向语句"},
@@ -128,11 +72,9 @@ TEST(Paper6Questions, CharactersThatLookAlikeStayAsPrinted) {
         {43, true, "cout < <a< <″″;}"},
         {45, true, " do {k *=num%10;num=10;}while(num);"},
         {48, true, "“+”重载为成员函数而“*”重载为友元函数，"},       // curly quotation marks
-    };
-    for (const Case& c : cases) {
-        const QuestionText& q = at(c.place);
-        const std::string text = joined(c.jump ? q.jump : q.navigation());
-        EXPECT_NE(text.find(c.fragment), std::string::npos) << describe(c.place) << (c.jump ? " jump" : " stepping")
-                                                         << " lacks \"" << c.fragment << "\"";
-    }
+    });
+    // Fill-in 11 ends with a line break after its last marker, and one only.
+    const std::string text = testing_support::joined(at(35 + 11).jump);
+    EXPECT_TRUE(text.ends_with("_____【12】____;\r\n"));
+    EXPECT_FALSE(text.ends_with("\r\n\r\n"));
 }

@@ -1,42 +1,21 @@
-// Paper 6's review entries: which carry an analysis, and where an entry
-// numbers or ends its question otherwise than the paper window.
+// Paper 6's review entries: where an entry numbers or ends its question
+// otherwise than the paper window, and the answer lines of the blanks.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
 #include "paper/p06/paper06.h"
 #include "results/review.h"
+#include "support/paper_checks.h"
 
 namespace {
 
 const paper::PaperSpec& p6() { return paper::p06::spec(); }
 const paper::ReviewEntry& entry(int item) { return paper::p06::review().at(static_cast<size_t>(item - 1)); }
-std::vector<std::string> lines(int item) { return results::reviewLines(p6(), item); }
-std::vector<std::string> questionLines(int item) {
-    std::vector<std::string> l = lines(item);
-    l.resize(l.size() - entry(item).answer.size() - entry(item).analysis.size());
-    return l;
-}
+std::vector<std::string> questionLines(int item) { return testing_support::reviewQuestionLines(p6(), item); }
 
 }  // namespace
-
-TEST(Paper6Review, AnalysesWhereTheEntriesHaveThem) {
-    // Choice 1 to 10 have none; choice 30 explains over two lines; blanks [11]
-    // and [13] end with their answer.
-    std::map<int, size_t> analysisLines;
-    for (int item = 1; item <= results::ReviewItems; ++item) analysisLines[item] = item <= 10 ? 0 : 1;
-    analysisLines[30] = 2;
-    analysisLines[35 + 11] = 0;
-    analysisLines[35 + 13] = 0;
-    for (const auto& [item, count] : analysisLines) {
-        const paper::ReviewEntry& e = entry(item);
-        ASSERT_EQ(e.analysis.size(), count) << "item " << item;
-        for (size_t i = 0; i < e.analysis.size(); ++i)
-            EXPECT_EQ(e.analysis[i].rfind("评析：", 0) == 0, i == 0) << "item " << item;
-    }
-}
 
 TEST(Paper6Review, EntriesThatNumberTheirQuestionOtherwise) {
     struct Case {
@@ -62,8 +41,7 @@ TEST(Paper6Review, EntriesThatNumberTheirQuestionOtherwise) {
     }
 }
 
-TEST(Paper6Review, EntriesRepeatThePaperTextButBlank12EndsItsOwnWay) {
-    for (int k = 1; k <= 35; ++k) EXPECT_EQ(questionLines(k), p6().questions().at(static_cast<size_t>(k - 1)).jump) << "choice " << k;
+TEST(Paper6Review, Blanks11And12ShareTheirQuestionButEndItEachItsOwnWay) {
     // [11] and [12] share question 11; both drop its closing line break.
     const std::vector<std::string>& paperText = p6().questions().at(35 + 11 - 1).jump;
     const std::vector<std::string> eleven = questionLines(35 + 11);

@@ -1,46 +1,13 @@
-// Paper 7's key as the grader counts it: the choice letters with the
-// questions that take two, and the blanks compared exactly.
+// Paper 7's blanks as the grader judges them, compared exactly.
 #include <gtest/gtest.h>
 
-#include <map>
-#include <string>
-
-#include "paper/grading.h"
 #include "paper/p07/paper07.h"
+#include "support/paper_checks.h"
 
 using paper::Verdict;
 
-namespace {
-
-const paper::PaperSpec& p7() { return paper::p07::spec(); }
-const paper::Blank& blank(int n) { return p7().blanks.at(static_cast<size_t>(n - 1)); }
-
-}  // namespace
-
-// The printed key, but for question 3 (level i of a tree rooted at level 0
-// holds at most 2^i nodes) and three questions whose shown options hold a
-// second right answer.
-TEST(Paper7Grading, ChoiceKeys) {
-    const std::string printed = "DDBBCBADBCAABDADDBCDDDAACADDABAACDC";
-    std::map<int, std::string> differs = {{3, "A"}, {20, "CD"}, {23, "ABD"}, {30, "BD"}};
-    for (int k = 1; k <= 35; ++k) {
-        const paper::ChoiceEntry& c = p7().choices[static_cast<size_t>(k - 1)];
-        const auto d = differs.find(k);
-        EXPECT_EQ(c.key, d == differs.end() ? std::string(1, printed[static_cast<size_t>(k - 1)]) : d->second)
-            << "choice " << k;
-    }
-    EXPECT_FALSE(p7().choices[2].accepts('B'));
-    EXPECT_EQ(p7().choices[19].keyNamed(), "C或D");
-    EXPECT_EQ(p7().firstRightColour, 0x0009F8);
-}
-
 TEST(Paper7Grading, BlanksAreComparedExactly) {
-    struct Case {
-        int blank;
-        std::string typed;
-        Verdict verdict;
-    };
-    const Case cases[] = {
+    testing_support::expectVerdicts(paper::p07::spec(), {
         {1, "存储结构", Verdict::Right},
         {1, "链式存储结构", Verdict::Wrong},
         {1, "", Verdict::Blank},
@@ -79,12 +46,5 @@ TEST(Paper7Grading, BlanksAreComparedExactly) {
         {15, "cout << 'A';", Verdict::Wrong},
         {15, "cout<<\"A\";", Verdict::Wrong},
         {15, "cout< <'A';", Verdict::Wrong},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(paper::judgeBlank(c.typed, blank(c.blank).accepted), c.verdict)
-            << "[" << c.blank << "] \"" << c.typed << "\"";
-}
-
-TEST(Paper7Grading, NoBoxTakesLineBreaks) {
-    for (int n = 1; n <= 15; ++n) EXPECT_FALSE(blank(n).multiLine()) << "[" << n << "]";
+    });
 }

@@ -1,37 +1,22 @@
-// Paper 7's question texts: the shape both ways of reaching a question keep,
-// where stepping lays the options out its own way, and the characters a
-// look-alike would hide on screen.
+// Paper 7's question texts: the listings between stem and options, where
+// stepping lays the options out its own way, and the characters a look-alike
+// would hide on screen. The table tests hold the shape every paper's texts keep.
 #include <gtest/gtest.h>
 
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "paper/p07/paper07.h"
+#include "support/paper_checks.h"
 
 using paper::QuestionText;
+using testing_support::describePlace;
 
 namespace {
 
-const std::vector<QuestionText>& records() { return paper::p07::questions(); }
-const QuestionText& at(int place) { return records().at(static_cast<size_t>(place - 1)); }
-
-std::string describe(int place) {
-    return place <= 35 ? "choice " + std::to_string(place) : "fill-in " + std::to_string(place - 35);
-}
-
-std::string joined(const std::vector<std::string>& lines) { return paper::composeQuestionText(lines); }
-
-// Blank numbers of the markers in a text: underscores, 【n】, underscores.
-std::vector<int> markers(const std::string& text) {
-    static const std::regex marker("_+【([0-9]+)】_+");
-    std::vector<int> out;
-    for (std::sregex_iterator i(text.begin(), text.end(), marker), end; i != end; ++i)
-        out.push_back(std::stoi((*i)[1].str()));
-    return out;
-}
+const QuestionText& at(int place) { return testing_support::recordAt(paper::p07::questions(), place); }
 
 // Listing lines between the stem and the options, where a question has them.
 const std::map<int, size_t> kListingLines = {{18, 8}, {21, 11}, {23, 12}, {25, 15}, {33, 10}, {34, 13}, {35, 9}};
@@ -43,59 +28,13 @@ size_t sharedLines(int k) {
 
 }  // namespace
 
-TEST(Paper7Questions, EveryTextOpensWithItsNumberAndHasNoStrayBreaks) {
-    ASSERT_EQ(records().size(), 49u);
-    EXPECT_EQ(paper::p07::spec().lastPlace(), 49);
-    for (int place = 1; place <= 49; ++place) {
-        const std::string number = std::to_string(place <= 35 ? place : place - 35) + ".";
-        for (const auto* lines : {&at(place).jump, &at(place).navigation()}) {
-            SCOPED_TRACE(describe(place));
-            ASSERT_FALSE(lines->empty());
-            EXPECT_EQ(lines->front().rfind(number, 0), 0u) << lines->front();
-            for (const std::string& line : *lines) {
-                EXPECT_FALSE(line.empty());
-                EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << line;
-            }
-        }
-    }
-}
-
-TEST(Paper7Questions, ChoiceTextsOfferFourOptionsInOrder) {
+// A jump's options start right after the stem and the listing, at the start
+// of the line but in 32 and 33, which put a blank before (A).
+TEST(Paper7Questions, TheOptionsFollowTheStemAndListing) {
     for (int k = 1; k <= 35; ++k) {
-        for (const auto* lines : {&at(k).jump, &at(k).navigation()}) {
-            SCOPED_TRACE(describe(k));
-            const std::string text = joined(*lines);
-            size_t last = 0;
-            for (const char* label : {"(A)", "(B)", "(C)", "(D)"}) {
-                const size_t at = text.find(label);
-                ASSERT_NE(at, std::string::npos) << label;
-                EXPECT_GT(at, last) << label;
-                EXPECT_EQ(text.find(label, at + 1), std::string::npos) << label << " twice";
-                last = at;
-            }
-        }
-    }
-}
-
-// Stepping shows the jump's own text for choice 2, 3, 4 and 10 and every
-// fill-in question; the other choice questions keep the stem and listing and
-// bring option lines of their own.
-TEST(Paper7Questions, SteppingKeepsStemAndListingAndHasItsOwnOptions) {
-    const std::set<int> same = {2, 3, 4, 10};
-    for (int place = 1; place <= 49; ++place) {
-        SCOPED_TRACE(describe(place));
-        const QuestionText& q = at(place);
-        if (place > 35 || same.count(place)) {
-            EXPECT_EQ(q.navigation(), q.jump);
-            continue;
-        }
-        EXPECT_NE(q.navigation(), q.jump);
-        const size_t shared = sharedLines(place);
-        ASSERT_GT(q.jump.size(), shared);
-        ASSERT_GT(q.navigation().size(), shared);
-        EXPECT_TRUE(std::equal(q.jump.begin(), q.jump.begin() + static_cast<long>(shared), q.navigation().begin()));
-        // The jump's options start right after the shared lines.
-        EXPECT_EQ(q.jump[shared].find("(A)"), place == 32 || place == 33 ? 1u : 0u) << q.jump[shared];
+        const std::vector<std::string>& jump = at(k).jump;
+        ASSERT_GT(jump.size(), sharedLines(k)) << describePlace(k);
+        EXPECT_EQ(jump[sharedLines(k)].find("(A)"), k == 32 || k == 33 ? 1u : 0u) << describePlace(k);
     }
 }
 
@@ -104,40 +43,31 @@ TEST(Paper7Questions, SteppingPutsOneOptionOrTwoOnALine) {
     const std::set<int> twoPerLine = {5, 7, 8, 9, 13, 18, 19, 20, 21, 23, 25, 28, 29, 33, 34, 35};
     for (int k : onePerLine) {
         const std::vector<std::string>& nav = at(k).navigation();
-        ASSERT_EQ(nav.size(), sharedLines(k) + 4) << describe(k);
+        ASSERT_EQ(nav.size(), sharedLines(k) + 4) << describePlace(k);
         for (int i = 0; i < 4; ++i)
             EXPECT_EQ(nav[sharedLines(k) + static_cast<size_t>(i)].rfind(std::string("(") + char('A' + i) + ")", 0), 0u)
-                << describe(k);
+                << describePlace(k);
     }
     for (int k : twoPerLine) {
         const std::vector<std::string>& nav = at(k).navigation();
-        ASSERT_EQ(nav.size(), sharedLines(k) + 2) << describe(k);
+        ASSERT_EQ(nav.size(), sharedLines(k) + 2) << describePlace(k);
         const std::string& first = nav[nav.size() - 2];
         const std::string& second = nav.back();
-        EXPECT_EQ(first.rfind("(A)", 0), 0u) << describe(k);
-        EXPECT_NE(first.find("   (B)"), std::string::npos) << describe(k);
-        EXPECT_EQ(second.rfind("(C)", 0), 0u) << describe(k);
-        EXPECT_NE(second.find("   (D)"), std::string::npos) << describe(k);
+        EXPECT_EQ(first.rfind("(A)", 0), 0u) << describePlace(k);
+        EXPECT_NE(first.find("   (B)"), std::string::npos) << describePlace(k);
+        EXPECT_EQ(second.rfind("(C)", 0), 0u) << describePlace(k);
+        EXPECT_NE(second.find("   (D)"), std::string::npos) << describePlace(k);
     }
 }
 
-TEST(Paper7Questions, FillInMarkersAreTheBlanksOfTheirQuestion) {
-    const paper::PaperSpec& p = paper::p07::spec();
-    ASSERT_EQ(p.fillIns.size(), 14u);
-    for (size_t m = 0; m < p.fillIns.size(); ++m)
-        EXPECT_EQ(markers(joined(at(36 + static_cast<int>(m)).jump)), p.fillIns[m].blanks) << "fill-in " << m + 1;
-    // Only the two programs run over several lines.
+// Only the two programs run over several lines.
+TEST(Paper7Questions, FillInTextsTakeOneLineButTheTwoPrograms) {
     for (int place = 36; place <= 49; ++place)
-        EXPECT_EQ(at(place).jump.size(), place == 43 ? 11u : place == 45 ? 10u : 1u) << describe(place);
+        EXPECT_EQ(at(place).jump.size(), place == 43 ? 11u : place == 45 ? 10u : 1u) << describePlace(place);
 }
 
 TEST(Paper7Questions, CharactersThatLookAlikeStayAsPrinted) {
-    struct Case {
-        int place;
-        bool jump;
-        std::string piece;
-    };
-    const Case cases[] = {
+    testing_support::expectPiecesAsPrinted(paper::p07::questions(), {
         {1, true, "部分地址必须是连续的 \r\n"},                 // a trailing blank
         {7, true, "（）。 \r\n(A)变换流和事物流"},              // blank after the stem, "事物流"
         {11, true, "的类 \u3000\u3000(D)"},                     // a blank and two ideographic spaces
@@ -166,14 +96,8 @@ TEST(Paper7Questions, CharactersThatLookAlikeStayAsPrinted) {
         {36 + 7, true, "\r\n }while(--i)\r\n  cout< <num< <endl;\r\n }"},
         {36 + 9, true, "\r\n fun(5)\r\n}"},
         {36 + 13, true, "14.cout.put('A');，还可以"},
-    };
-    for (const Case& c : cases) {
-        const QuestionText& q = at(c.place);
-        const std::string text = joined(c.jump ? q.jump : q.navigation());
-        EXPECT_NE(text.find(c.piece), std::string::npos) << describe(c.place) << (c.jump ? " jump" : " stepping")
-                                                         << " lacks \"" << c.piece << "\"";
-    }
+    });
     // Every fill-in text but 6 closes with a full stop.
     for (int place = 36; place <= 49; ++place)
-        EXPECT_EQ(at(place).jump.front().ends_with("。"), place != 41) << describe(place);
+        EXPECT_EQ(at(place).jump.front().ends_with("。"), place != 41) << describePlace(place);
 }

@@ -1,4 +1,4 @@
-// Paper 7's review entries: which carry an analysis, the entries that number
+// Paper 7's review entries: how their analyses open, the entries that number
 // their question otherwise than the paper window, and the answer lines that
 // name the right answer in a form of their own.
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 
 #include "paper/p07/paper07.h"
 #include "results/review.h"
+#include "support/paper_checks.h"
 
 namespace {
 
@@ -16,31 +17,15 @@ const paper::PaperSpec& p7() { return paper::p07::spec(); }
 const paper::ReviewEntry& entry(int item) { return paper::p07::review().at(static_cast<size_t>(item - 1)); }
 std::vector<std::string> lines(int item) { return results::reviewLines(p7(), item); }
 
-// The lines an entry shows before its answer.
-std::vector<std::string> questionPart(int item) {
-    std::vector<std::string> l = lines(item);
-    l.resize(l.size() - entry(item).answer.size() - entry(item).analysis.size());
-    return l;
-}
+std::vector<std::string> questionPart(int item) { return testing_support::reviewQuestionLines(p7(), item); }
 
 }  // namespace
 
-TEST(Paper7Review, AnalysesWhereTheEntriesHaveThem) {
-    // Choice 1 to 10 and blank [11] end with their answer; every other item explains in one line.
-    for (int item = 1; item <= results::ReviewItems; ++item) {
-        const paper::ReviewEntry& e = entry(item);
-        if (item <= 10 || item == 35 + 11) {
-            EXPECT_TRUE(e.analysis.empty()) << "item " << item;
-        } else {
-            ASSERT_EQ(e.analysis.size(), 1u) << "item " << item;
-            EXPECT_EQ(e.analysis.front().rfind("评析：本题主要考查", 0), 0u) << "item " << item;
-        }
-        EXPECT_EQ(e.answer.size(), 1u) << "item " << item;
-    }
-}
-
-TEST(Paper7Review, ChoiceEntriesRepeatTheJumpText) {
-    for (int k = 1; k <= 35; ++k) EXPECT_EQ(questionPart(k), p7().questions()[static_cast<size_t>(k - 1)].jump) << "choice " << k;
+// Every analysis of this paper opens by naming what the question tests.
+TEST(Paper7Review, AnalysesOpenByNamingWhatTheQuestionTests) {
+    for (int item = 1; item <= results::ReviewItems; ++item)
+        for (const std::string& a : entry(item).analysis)
+            EXPECT_EQ(a.rfind("评析：本题主要考查", 0), 0u) << "item " << item;
 }
 
 // Blanks [8] and [9] show their questions as 7, [10] as 9 and [14] as 10;

@@ -6,15 +6,12 @@
 #include <functional>
 #include <string>
 
-#include "paper/grading.h"
 #include "paper/p08/paper08.h"
+#include "support/paper_checks.h"
 
 using paper::Verdict;
 
 namespace {
-
-const paper::PaperSpec& p8() { return paper::p08::spec(); }
-const paper::Blank& blank(int n) { return p8().blanks.at(static_cast<size_t>(n - 1)); }
 
 const std::string kOutput =
     "Constructor for object6\r\nConstructor for object5\r\nConstructor for container\r\n"
@@ -23,12 +20,7 @@ const std::string kOutput =
 }  // namespace
 
 TEST(Paper8Grading, BlanksAreComparedExactly) {
-    struct Case {
-        int blank;
-        std::string typed;
-        Verdict verdict;
-    };
-    const Case cases[] = {
+    testing_support::expectVerdicts(paper::p08::spec(), {
         {1, "0", Verdict::Right},
         {1, " ", Verdict::Wrong},
         {1, "", Verdict::Blank},
@@ -79,15 +71,8 @@ TEST(Paper8Grading, BlanksAreComparedExactly) {
             "Destructor for container\r\nDestructor for object6\r\nDestructor for object5",
          Verdict::Wrong},
         {8, "", Verdict::Blank},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(paper::judgeBlank(c.typed, blank(c.blank).accepted), c.verdict)
-            << "[" << c.blank << "] \"" << c.typed << "\"";
+    });
     EXPECT_EQ(kOutput.size(), 149u);
-}
-
-TEST(Paper8Grading, OnlyTheOutputBoxTakesLineBreaks) {
-    for (int n = 1; n <= 15; ++n) EXPECT_EQ(blank(n).multiLine(), n == 8) << "[" << n << "]";
 }
 
 // Question 4 gives the post-order and the in-order of a tree; the keyed
@@ -107,7 +92,7 @@ TEST(Paper8Grading, QuestionFourKeysThePreOrderOfItsTree) {
 
     std::string written;  // "E，A，C，…" as the options write it
     for (char c : pre) written += (written.empty() ? "" : "，") + std::string(1, c);
-    const std::string key = p8().choices[3].key;
+    const std::string key = paper::p08::spec().choices[3].key;
     ASSERT_EQ(key.size(), 1u);
     const std::string mark = "(" + key + ")";
     bool found = false;

@@ -1,91 +1,27 @@
-// Paper 8's question texts: the shape both ways of reaching a question keep,
-// the fill-in lines whose length the sheet fixes, and the characters a
-// look-alike would hide on screen.
+// Paper 8's question texts: the stem and macro stepping mends, the line
+// counts both ways, the fill-in lines whose length the sheet fixes, and the
+// characters a look-alike would hide on screen. The table tests hold the shape
+// every paper's texts keep.
 #include <gtest/gtest.h>
 
-#include <regex>
-#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "paper/p08/paper08.h"
+#include "support/paper_checks.h"
 
 using paper::QuestionText;
+using testing_support::describePlace;
 
 namespace {
 
-const std::vector<QuestionText>& records() { return paper::p08::questions(); }
-const QuestionText& at(int place) { return records().at(static_cast<size_t>(place - 1)); }
-
-std::string describe(int place) {
-    return place <= 35 ? "choice " + std::to_string(place) : "fill-in " + std::to_string(place - 35);
-}
-
-std::string joined(const std::vector<std::string>& lines) { return paper::composeQuestionText(lines); }
-
-// Characters, not bytes: the sheet counts a Chinese character as one.
-size_t characters(const std::string& s) {
-    size_t n = 0;
-    for (unsigned char c : s) n += (c & 0xC0) != 0x80;
-    return n;
-}
-
-// Blank numbers of the markers in a text: underscores, 【n】, underscores.
-std::vector<int> markers(const std::string& text) {
-    static const std::regex marker("_+【([0-9]+)】_+");
-    std::vector<int> out;
-    for (std::sregex_iterator i(text.begin(), text.end(), marker), end; i != end; ++i) out.push_back(std::stoi((*i)[1].str()));
-    return out;
-}
+const QuestionText& at(int place) { return testing_support::recordAt(paper::p08::questions(), place); }
 
 }  // namespace
 
-TEST(Paper8Questions, EveryTextOpensWithItsNumberAndHasNoStrayBreaks) {
-    ASSERT_EQ(records().size(), 48u);
-    for (int place = 1; place <= 48; ++place) {
-        const std::string number = std::to_string(place <= 35 ? place : place - 35) + ".";
-        for (const auto* lines : {&at(place).jump, &at(place).navigation()}) {
-            SCOPED_TRACE(describe(place));
-            ASSERT_FALSE(lines->empty());
-            EXPECT_EQ(lines->front().substr(0, number.size()), number);
-            for (const std::string& line : *lines) {
-                EXPECT_FALSE(line.empty());
-                EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << line;
-            }
-        }
-    }
-}
-
-TEST(Paper8Questions, ChoiceTextsOfferFourOptionsInOrder) {
-    for (int k = 1; k <= 35; ++k) {
-        for (const auto* lines : {&at(k).jump, &at(k).navigation()}) {
-            SCOPED_TRACE(describe(k));
-            const std::string text = joined(*lines);
-            size_t last = 0;
-            for (const char* label : {"(A)", "(B)", "(C)", "(D)"}) {
-                const size_t where = text.find(label);
-                ASSERT_NE(where, std::string::npos) << label;
-                EXPECT_GT(where, last) << label;
-                EXPECT_EQ(text.find(label, where + 1), std::string::npos) << label << " twice";
-                last = where;
-            }
-        }
-    }
-}
-
-// Stepping lays out every choice question its own way but 6 and 7; the
-// stem and listing stay, but for 30's question mark and 32's macro.
-TEST(Paper8Questions, SteppingHasItsOwnTextExceptWhereBothAgree) {
-    std::set<int> same = {6, 7};
-    for (int place = 36; place <= 48; ++place) same.insert(place);
-    for (int place = 1; place <= 48; ++place) {
-        SCOPED_TRACE(describe(place));
-        const QuestionText& q = at(place);
-        EXPECT_EQ(q.navigation() == q.jump, same.count(place) == 1);
-        if (place > 35) continue;
-        const std::string stem = q.jump.front();
-        EXPECT_EQ(q.navigation().front() == stem, place != 30);
-    }
+// Stepping mends the question mark of 30's stem and the blank of 32's macro.
+TEST(Paper8Questions, SteppingMendsTheStemOfThirtyAndTheMacroOfThirtyTwo) {
     EXPECT_EQ(at(30).navigation().front(), "30.在C++语言中，封装是借助于什么达到的?（）。");
     EXPECT_EQ(at(32).jump.at(4), "#define NUM2*M+1");
     EXPECT_EQ(at(32).navigation().at(4), "#define NUM 2*M+1");
@@ -104,17 +40,13 @@ TEST(Paper8Questions, LineCountsBothWays) {
         {35, 10, 10}, {42, 3, 3},  {43, 35, 35}, {44, 13, 13},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(at(c.place).jump.size(), c.jump) << describe(c.place);
-        EXPECT_EQ(at(c.place).navigation().size(), c.nav) << describe(c.place);
+        EXPECT_EQ(at(c.place).jump.size(), c.jump) << describePlace(c.place);
+        EXPECT_EQ(at(c.place).navigation().size(), c.nav) << describePlace(c.place);
     }
 }
 
-TEST(Paper8Questions, FillInMarkersAreTheBlanksOfTheirQuestion) {
-    const paper::PaperSpec& p = paper::p08::spec();
-    ASSERT_EQ(p.fillIns.size(), 13u);
-    for (size_t m = 0; m < p.fillIns.size(); ++m)
-        EXPECT_EQ(markers(joined(at(36 + static_cast<int>(m)).jump)), p.fillIns[m].blanks) << "fill-in " << m + 1;
-    // Question 9's markers stand in the ninth and tenth lines of its text.
+// Question 9's markers stand in the ninth and tenth lines of its text.
+TEST(Paper8Questions, FillInNinesMarkersStandInItsListing) {
     EXPECT_NE(at(44).jump.at(8).find("【9】"), std::string::npos);
     EXPECT_EQ(at(44).jump.at(9), "if(_____【10】______)");
 }
@@ -124,17 +56,12 @@ TEST(Paper8Questions, OneLineFillInsHaveTheirLength) {
     for (const auto& [m, length] : lengths) {
         const std::vector<std::string>& lines = at(35 + m).jump;
         ASSERT_EQ(lines.size(), 1u) << "fill-in " << m;
-        EXPECT_EQ(characters(lines.front()), length) << "fill-in " << m << ": " << lines.front();
+        EXPECT_EQ(testing_support::codePoints(lines.front()), length) << "fill-in " << m << ": " << lines.front();
     }
 }
 
 TEST(Paper8Questions, CharactersThatLookAlikeStayAsPrinted) {
-    struct Case {
-        int place;
-        bool jump;
-        std::string piece;
-    };
-    const Case cases[] = {
+    testing_support::expectPiecesAsPrinted(paper::p08::questions(), {
         {1, true, "(B) 花费的存储空间较顺序存储少 \r\n"},       // a blank after (B) and at the end
         {4, true, "(B)E，A，C，B，D，G，F"},                  // full-width commas
         {6, true, "\r\nⅠ.软件系统中"},                        // the Roman numeral, not the letter I
@@ -156,11 +83,5 @@ TEST(Paper8Questions, CharactersThatLookAlikeStayAsPrinted) {
         {43, true, "_____【8】______ 。\r\n"},
         {46, true, "11. 在类中"},                               // a blank after the number
         {48, true, "XXX应为 ____【15】_______"},                // no full stop after the marker
-    };
-    for (const Case& c : cases) {
-        const QuestionText& q = at(c.place);
-        const std::string text = joined(c.jump ? q.jump : q.navigation());
-        EXPECT_NE(text.find(c.piece), std::string::npos) << describe(c.place) << (c.jump ? " jump" : " stepping")
-                                                         << " lacks \"" << c.piece << "\"";
-    }
+    });
 }

@@ -1,5 +1,5 @@
-// Paper 8's review entries: which carry an analysis, which number their
-// question otherwise, and the entries of several answer lines.
+// Paper 8's review entries: which number their question otherwise, and the
+// entries of several answer lines.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -8,36 +8,19 @@
 
 #include "paper/p08/paper08.h"
 #include "results/review.h"
+#include "support/paper_checks.h"
 
 namespace {
 
 const paper::PaperSpec& p8() { return paper::p08::spec(); }
 const paper::ReviewEntry& entry(int item) { return paper::p08::review().at(static_cast<size_t>(item - 1)); }
 std::vector<std::string> lines(int item) { return results::reviewLines(p8(), item); }
-size_t questionLines(int item) { return lines(item).size() - entry(item).answer.size() - entry(item).analysis.size(); }
+size_t questionLines(int item) { return testing_support::reviewQuestionLines(p8(), item).size(); }
 
 }  // namespace
 
-TEST(Paper8Review, AnalysesWhereTheEntriesHaveThem) {
-    // Choice 1 to 10 have none, nor blanks [4], [9] and [11]; every other
-    // entry explains in one line.
-    for (int item = 1; item <= results::ReviewItems; ++item) {
-        const bool none = item <= 10 || item == 35 + 4 || item == 35 + 9 || item == 35 + 11;
-        const paper::ReviewEntry& e = entry(item);
-        ASSERT_EQ(e.analysis.size(), none ? 0u : 1u) << "item " << item;
-        if (!none) {
-            EXPECT_EQ(e.analysis.front().rfind("评析：", 0), 0u) << "item " << item;
-        }
-    }
-}
-
-TEST(Paper8Review, ChoiceEntriesRepeatTheJumpText) {
-    for (int k = 1; k <= 35; ++k) {
-        const std::vector<std::string>& jump = p8().questions().at(static_cast<size_t>(k - 1)).jump;
-        const std::vector<std::string> l = lines(k);
-        EXPECT_EQ(std::vector<std::string>(l.begin(), l.begin() + static_cast<long>(jump.size())), jump) << "choice " << k;
-    }
-    // The longest: 38 question lines, the answer, the analysis.
+// The longest choice entry: 38 question lines, the answer, the analysis.
+TEST(Paper8Review, ChoiceTwentyNineIsTheLongest) {
     const std::vector<std::string> l = lines(29);
     ASSERT_EQ(l.size(), 40u);
     EXPECT_EQ(l[38], "正确答案：A");

@@ -1,61 +1,19 @@
-// Paper 9's question texts: a record for every place with the line and
-// character counts its texts must keep, both ways of reaching a question, and
-// the characters a look-alike would silently replace.
+// Paper 9's question texts: the line and character counts its texts must
+// keep, and the characters a look-alike would silently replace. The table
+// tests hold the shape every paper's texts keep.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <regex>
-#include <set>
-#include <string>
-#include <vector>
-
 #include "paper/p09/paper09.h"
+#include "support/paper_checks.h"
 
 using paper::QuestionText;
+using testing_support::describePlace;
 
 namespace {
 
-const std::vector<QuestionText>& records() { return paper::p09::questions(); }
-const QuestionText& at(int place) { return records().at(static_cast<size_t>(place - 1)); }
-std::string joined(const std::vector<std::string>& lines) { return paper::composeQuestionText(lines); }
-
-std::string describe(int place) {
-    return place <= 35 ? "choice " + std::to_string(place) : "fill-in " + std::to_string(place - 35);
-}
-
-// Code points of a UTF-8 text: a trimmed or doubled blank, or a look-alike, changes the count.
-size_t codePoints(const std::string& s) {
-    size_t n = 0;
-    for (unsigned char c : s) n += (c & 0xC0) != 0x80;
-    return n;
-}
-
-// Blank numbers of the markers in a text: underscores, 【n】, underscores.
-std::vector<int> markers(const std::string& text) {
-    static const std::regex marker("_+【([0-9]+)】_+");
-    std::vector<int> out;
-    for (std::sregex_iterator i(text.begin(), text.end(), marker), end; i != end; ++i) out.push_back(std::stoi((*i)[1]));
-    return out;
-}
+const QuestionText& at(int place) { return testing_support::recordAt(paper::p09::questions(), place); }
 
 }  // namespace
-
-TEST(Paper9Questions, EveryTextOpensWithItsNumberAndHasNoStrayBreaks) {
-    ASSERT_EQ(records().size(), 48u);
-    for (int place = 1; place <= 48; ++place) {
-        const std::string number = std::to_string(place <= 35 ? place : place - 35) + ".";
-        for (const auto* lines : {&at(place).jump, &at(place).navigation()}) {
-            SCOPED_TRACE(describe(place));
-            ASSERT_FALSE(lines->empty());
-            EXPECT_EQ(lines->front().rfind(number, 0), 0u) << lines->front();
-            EXPECT_EQ(lines->front(), at(place).jump.front()) << "both texts share the first line";
-            for (const std::string& line : *lines) {
-                EXPECT_FALSE(line.empty());
-                EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << line;
-            }
-        }
-    }
-}
 
 // Lines of the jump and of the stepping text, and the jump text's length in
 // characters, CR and LF counted, where the texts give it.
@@ -76,59 +34,17 @@ TEST(Paper9Questions, LineAndCharacterCounts) {
         {45, 1, 1, 43},   {46, 1, 1, 35},   {47, 17, 17, 227}, {48, 2, 2, 65},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(describe(c.place));
+        SCOPED_TRACE(describePlace(c.place));
         EXPECT_EQ(at(c.place).jump.size(), c.jumpLines);
         EXPECT_EQ(at(c.place).navigation().size(), c.stepLines);
         if (c.characters) {
-            EXPECT_EQ(codePoints(joined(at(c.place).jump)), c.characters);
+            EXPECT_EQ(testing_support::codePoints(testing_support::joined(at(c.place).jump)), c.characters);
         }
     }
-}
-
-TEST(Paper9Questions, ChoiceTextsOfferFourOptionsInOrder) {
-    for (int k = 1; k <= 35; ++k) {
-        for (const auto* lines : {&at(k).jump, &at(k).navigation()}) {
-            SCOPED_TRACE(describe(k));
-            const std::string text = joined(*lines);
-            size_t last = 0;
-            for (const char* letter : {"A", "B", "C", "D"}) {
-                // "(A)", or a full-width "（A）" as in 25 and in (D) of 12.
-                size_t at = text.find(std::string("(") + letter + ")");
-                if (at == std::string::npos) at = text.find(std::string("（") + letter + "）");
-                ASSERT_NE(at, std::string::npos) << letter;
-                EXPECT_GT(at, last) << letter;
-                last = at;
-            }
-        }
-    }
-}
-
-TEST(Paper9Questions, SteppingHasItsOwnTextExceptWhereBothAgree) {
-    // Choice 4, 6, 13 and 25 and every fill-in question read the same both ways.
-    std::set<int> same = {4, 6, 13, 25};
-    for (int place = 36; place <= 48; ++place) same.insert(place);
-    for (int place = 1; place <= 48; ++place) {
-        EXPECT_EQ(at(place).navigation() == at(place).jump, same.count(place) == 1) << describe(place);
-        // Only the option lines differ: stepping keeps the stem and listing.
-        const size_t stem = std::min(at(place).jump.size(), at(place).navigation().size());
-        for (size_t i = 0; i < stem && at(place).jump[i].find("(A)") == std::string::npos; ++i)
-            EXPECT_EQ(at(place).jump[i], at(place).navigation()[i]) << describe(place) << ", line " << i + 1;
-    }
-}
-
-TEST(Paper9Questions, FillInMarkersAreTheBlanksOfTheirQuestion) {
-    const paper::PaperSpec& p = paper::p09::spec();
-    for (size_t m = 0; m < p.fillIns.size(); ++m)
-        EXPECT_EQ(markers(joined(at(36 + static_cast<int>(m)).jump)), p.fillIns[m].blanks) << "fill-in " << m + 1;
 }
 
 TEST(Paper9Questions, CharactersThatLookAlikeStayAsPrinted) {
-    struct Case {
-        int place;
-        bool jump;
-        std::string piece;
-    };
-    const Case cases[] = {
+    testing_support::expectPiecesAsPrinted(paper::p09::questions(), {
         {1, true, "(A)6        (B)7 \r\n"},                 // a blank before the break
         {3, true, "(A)E－R图"},                              // full-width hyphen
         {6, true, "(A)DFD图   \u3000\u3000(B)PAD图"},        // three blanks, two ideographic spaces
@@ -166,11 +82,5 @@ TEST(Paper9Questions, CharactersThatLookAlikeStayAsPrinted) {
         {47, true, "\r\ninclude<iostream.h>\r\n"},
         {47, true, "A<int>al;\r\n____【12】____\r\n____【13】____\r\n____【14】____\r\nal.display();"},
         {48, true, "____【15】_____\r\ncout< <fixed< <509.123456789< <endl;"},
-    };
-    for (const Case& c : cases) {
-        const QuestionText& q = at(c.place);
-        const std::string text = joined(c.jump ? q.jump : q.navigation());
-        EXPECT_NE(text.find(c.piece), std::string::npos)
-            << describe(c.place) << (c.jump ? " jump" : " stepping") << " lacks \"" << c.piece << "\"";
-    }
+    });
 }

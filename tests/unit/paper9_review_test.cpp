@@ -1,9 +1,7 @@
-// Paper 9's review entries: which carry an analysis, and where an entry
-// numbers, ends or labels its question otherwise than the paper window.
+// Paper 9's review entries: where an entry numbers, ends or labels its
+// question otherwise than the paper window.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -18,37 +16,13 @@ std::vector<std::string> lines(int item) { return results::reviewLines(p9(), ite
 
 }  // namespace
 
-TEST(Paper9Review, AnalysesWhereTheEntriesHaveThem) {
-    // Choice 1 to 10 have none; 13 explains over two lines, 16 over seven, 35
-    // over two; blank [7] over four; [12] and [13] end with their answer, and
-    // [5] runs its explanation on in the answer line.
-    std::map<int, size_t> analysisLines;
-    for (int item = 1; item <= results::ReviewItems; ++item) analysisLines[item] = item <= 10 ? 0 : 1;
-    analysisLines[13] = 2;
-    analysisLines[16] = 7;
-    analysisLines[35] = 2;
-    analysisLines[35 + 5] = 0;
-    analysisLines[35 + 7] = 4;
-    analysisLines[35 + 12] = 0;
-    analysisLines[35 + 13] = 0;
-    for (const auto& [item, count] : analysisLines) {
-        const paper::ReviewEntry& e = entry(item);
-        ASSERT_EQ(e.analysis.size(), count) << "item " << item;
-        for (size_t i = 0; i < e.analysis.size(); ++i)
-            EXPECT_EQ(e.analysis[i].rfind("评析：", 0) == 0, i == 0) << "item " << item << ", line " << i + 1;
-    }
+// Choice 35 explains over two lines, the second of which opens with ②.
+TEST(Paper9Review, ChoiceThirtyFivesAnalysisGoesOnInASecondPoint) {
     EXPECT_EQ(entry(35).analysis.back().rfind("②", 0), 0u);
 }
 
-TEST(Paper9Review, ChoiceEntriesRepeatTheJumpText) {
-    for (int k = 1; k <= 35; ++k) {
-        const std::vector<std::string>& jump = p9().questions().at(static_cast<size_t>(k - 1)).jump;
-        const std::vector<std::string> l = lines(k);
-        ASSERT_EQ(l.size(), jump.size() + 1 + entry(k).analysis.size()) << "choice " << k;
-        EXPECT_TRUE(std::equal(jump.begin(), jump.end(), l.begin())) << "choice " << k;
-    }
-    EXPECT_EQ(lines(22).size(), 31u);  // the longest: 29 question lines, the key, one analysis line
-}
+// The longest choice entry: 29 question lines, the key, one analysis line.
+TEST(Paper9Review, ChoiceTwentyTwoIsTheLongest) { EXPECT_EQ(lines(22).size(), 31u); }
 
 TEST(Paper9Review, BlankEntriesThatDepartFromThePaper) {
     struct Case {

@@ -1,8 +1,11 @@
 // Every paper table present must describe a sheet the engine can run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "app/form53.h"
 #include "paper/papers.h"
@@ -77,29 +80,42 @@ TEST(PaperTables, SheetMapsKeysAndBlanksAreConsistent) {
     }
 }
 
-// Both texts of every choice question, whichever paper, offer (A) to (D) once each and in order.
-TEST(PaperTables, EveryChoiceTextOffersTheFourOptionsInOrder) {
+// The order in which the keyboard walks each paper's window: most run the
+// buttons, the names, the answer boxes, then 交卷, 返回 and the question box.
+TEST(PaperTables, KeyboardFocusRunsInEachPapersOrder) {
+    // Text`from` to Text`to`, either way.
+    auto boxes = [](int from, int to) {
+        std::vector<std::string> names;
+        const int step = from <= to ? 1 : -1;
+        for (int n = from; n != to + step; n += step) names.push_back("Text" + std::to_string(n));
+        return names;
+    };
+    auto join = [](std::initializer_list<std::vector<std::string>> parts) {
+        std::vector<std::string> all;
+        for (const auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+        return all;
+    };
+    const std::vector<std::string> usual =
+        join({{"Command1(0)", "Command1(1)", "Text1", "Text2"}, boxes(3, 17), {"Command2", "Command3", "Text18"}});
+    const std::map<int, std::vector<std::string>> own = {
+        // Text13 takes no input; Text19 holds [15] and comes last.
+        {1, join({{"Command1(0)", "Command1(1)"}, boxes(1, 12), {"Command2", "Command3"}, boxes(14, 17),
+                  {"Text18", "Text19"}})},
+        // The buttons and the question box before the names.
+        {7, join({{"Command1(0)", "Command1(1)", "Command3", "Text18", "Text1", "Text2"}, boxes(3, 17), {"Command2"}})},
+        // The window opens with the focus on 交卷; the boxes follow from the last.
+        {8, join({{"Command2"}, boxes(17, 1), {"Text18", "Command3", "Command1(1)", "Command1(0)"}})},
+    };
     for (const PaperSpec* p : allPapers()) {
-        for (int k = 1; k <= 35; ++k) {
-            const QuestionText& q = p->questions().at(static_cast<size_t>(k - 1));
-            for (const auto* lines : {&q.jump, &q.navigation()}) {
-                SCOPED_TRACE(p->formName + ", choice " + std::to_string(k) + (lines == &q.jump ? " jump" : " stepping"));
-                const std::string text = composeQuestionText(*lines);
-                size_t last = 0;
-                for (const char letter : {'A', 'B', 'C', 'D'}) {
-                    // Either bracket may be printed full-width: "（D）", "（B)".
-                    std::string label = std::string("(") + letter + ")";
-                    for (const char* open : {"(", "（"})
-                        for (const char* close : {")", "）"})
-                            if (text.find(label) == std::string::npos) label = open + std::string(1, letter) + close;
-                    const size_t at = text.find(label);
-                    ASSERT_NE(at, std::string::npos) << label;
-                    EXPECT_GT(at, last) << label;
-                    EXPECT_EQ(text.find(label, at + 1), std::string::npos) << label << " twice";
-                    last = at;
-                }
-            }
-        }
+        const forms::WindowLayout w = p->layout();
+        std::vector<const forms::ControlSpec*> stops;
+        for (const auto& c : w.controls)
+            if (c.tabIndex >= 0) stops.push_back(&c);
+        std::sort(stops.begin(), stops.end(), [](auto* a, auto* b) { return a->tabIndex < b->tabIndex; });
+        std::vector<std::string> order;
+        for (const auto* c : stops) order.push_back(c->index >= 0 ? c->name + "(" + std::to_string(c->index) + ")" : c->name);
+        const auto o = own.find(p->number);
+        EXPECT_EQ(order, o == own.end() ? usual : o->second) << p->formName;
     }
 }
 

@@ -1,13 +1,17 @@
 // The review tables against the papers: every table present answers as its
-// paper's grader counts right, and paper 1's entries read as the Parts give them.
+// paper's grader counts right, where each paper's entries explain, and paper 1's
+// entries read as written.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "paper/p01/paper01.h"
 #include "paper/papers.h"
 #include "results/review.h"
+#include "support/paper_checks.h"
 
 using paper::PaperSpec;
 using paper::ReviewEntry;
@@ -125,22 +129,90 @@ TEST(ReviewTables, EveryEntryIsLinesWithoutBreaksAndWithoutEmptyLines) {
     }
 }
 
-// Choice questions 1 to 10 and blank [12] have no analysis; every other item
-// of paper 1 has one line of it.
-TEST(ReviewTables, Paper1AnalysesWhereThePartsHaveThem) {
-    const std::vector<ReviewEntry>& table = paper::p01::review();
-    for (int item = 1; item <= results::ReviewItems; ++item) {
-        const ReviewEntry& e = table[static_cast<size_t>(item - 1)];
-        if (item <= 10 || item == 35 + 12) {
-            EXPECT_TRUE(e.analysis.empty()) << "item " << item;
-        } else {
-            ASSERT_EQ(e.analysis.size(), 1u) << "item " << item;
-            EXPECT_EQ(e.analysis.front().rfind("评析：", 0), 0u) << "item " << item;
+namespace {
+
+// Where each paper's entries explain and how: choice 1 to 10 end with their
+// answer and every other entry explains in one line that opens with "评析：",
+// but for a paper's departures.
+struct ReviewShape {
+    int paper;
+    bool explains = true;                      // false: no entry has an analysis
+    std::map<int, size_t> analysisLines = {};  // items that explain in other than one line, or not at all
+    std::map<int, std::string> openings = {};  // analyses that open otherwise than with "评析："
+    std::map<int, size_t> answerLines = {};    // blank entries whose answer runs over several lines
+    std::set<int> choicesOtherwise = {};       // choice entries whose question lines are not the jump text
+};
+
+const ReviewShape kReviews[] = {
+    {.paper = 1, .analysisLines = {{35 + 12, 0}}, .choicesOtherwise = {16, 27, 33, 34}},
+    {.paper = 2,
+     .analysisLines = {{19, 2}, {34, 10}, {35 + 7, 6}, {35 + 12, 0}, {35 + 13, 0}},
+     .answerLines = {{35 + 8, 3}},
+     .choicesOtherwise = {35}},
+    {.paper = 3,
+     .analysisLines = {{20, 3}, {35 + 9, 0}, {35 + 12, 2}, {35 + 13, 0}},
+     .openings = {{35 + 15, "通过两个"}},
+     .answerLines = {{35 + 15, 2}},
+     .choicesOtherwise = {29}},
+    {.paper = 4, .analysisLines = {{20, 2}}, .openings = {{35 + 5, "评析本题"}}, .choicesOtherwise = {31}},
+    {.paper = 5,
+     .analysisLines = {{35 + 6, 0}},
+     .openings = {{35 + 4, "[4]评析："}, {35 + 5, " 评析："}, {35 + 11, " 评析："}}},
+    {.paper = 6, .analysisLines = {{30, 2}, {35 + 11, 0}, {35 + 13, 0}}},
+    {.paper = 7, .analysisLines = {{35 + 11, 0}}},
+    {.paper = 8, .analysisLines = {{35 + 4, 0}, {35 + 9, 0}, {35 + 11, 0}}, .answerLines = {{35 + 8, 6}}},
+    {.paper = 9, .analysisLines = {{13, 2}, {16, 7}, {35, 2}, {35 + 5, 0}, {35 + 7, 4}, {35 + 12, 0}, {35 + 13, 0}}},
+    {.paper = 10, .explains = false},
+};
+
+}  // namespace
+
+TEST(ReviewTables, AnalysesWhereTheEntriesHaveThem) {
+    std::set<int> shaped;
+    for (const ReviewShape& s : kReviews) {
+        shaped.insert(s.paper);
+        const std::vector<ReviewEntry>& table = paper::paperNumbered(s.paper)->review();
+        for (int item = 1; item <= results::ReviewItems; ++item) {
+            SCOPED_TRACE("paper " + std::to_string(s.paper) + ", item " + std::to_string(item));
+            const ReviewEntry& e = table[static_cast<size_t>(item - 1)];
+            const auto lines = s.analysisLines.find(item);
+            const size_t want = !s.explains || item <= 10 ? 0 : lines != s.analysisLines.end() ? lines->second : 1;
+            ASSERT_EQ(e.analysis.size(), want);
+            if (!want) continue;
+            const auto opening = s.openings.find(item);
+            const std::string opens = opening != s.openings.end() ? opening->second : "评析：";
+            EXPECT_EQ(e.analysis.front().rfind(opens, 0), 0u) << e.analysis.front();
+            for (size_t i = 1; i < want; ++i) EXPECT_NE(e.analysis[i].rfind("评析", 0), 0u) << "line " << i + 1;
+        }
+    }
+    for (const PaperSpec* p : paper::allPapers()) EXPECT_TRUE(shaped.contains(p->number)) << p->formName;
+}
+
+// An answer takes one line; only an output of several lines goes on over more.
+TEST(ReviewTables, AnswersTakeOneLineButOutputsOfSeveral) {
+    for (const ReviewShape& s : kReviews) {
+        const std::vector<ReviewEntry>& table = paper::paperNumbered(s.paper)->review();
+        for (int item = 1; item <= results::ReviewItems; ++item) {
+            const auto lines = s.answerLines.find(item);
+            EXPECT_EQ(table[static_cast<size_t>(item - 1)].answer.size(), lines != s.answerLines.end() ? lines->second : 1u)
+                << "paper " << s.paper << ", item " << item;
         }
     }
 }
 
-// The entries the Parts quote in full whose question lines come from the
+// A choice entry shows its question as the question's number does, but where a paper's entry is its own.
+TEST(ReviewTables, ChoiceEntriesRepeatTheJumpText) {
+    for (const ReviewShape& s : kReviews) {
+        const PaperSpec& p = *paper::paperNumbered(s.paper);
+        for (int k = 1; k <= 35; ++k) {
+            EXPECT_EQ(testing_support::reviewQuestionLines(p, k) == p.questions()[static_cast<size_t>(k - 1)].jump,
+                      !s.choicesOtherwise.contains(k))
+                << "paper " << s.paper << ", choice " << k;
+        }
+    }
+}
+
+// The entries written out in full whose question lines come from the
 // paper's own records: jump texts, the 上一题/下一题 text of (34), and the
 // listing of fill-in 9 without its final line break.
 TEST(ReviewTables, Paper1EntriesQuotedInFull) {

@@ -123,7 +123,7 @@ TEST_F(Review, ReturnForgetsTheGradedPaper) {
 }
 
 // The blank entries as the box shows them, built here from the paper's own
-// question records and the changes the Parts name: the full stop fill-in 1
+// question records and the changes its entries make: the full stop fill-in 1
 // lacks, the first line of fill-in 6 alone, the numbers 13 to 15.
 TEST_F(Review, Paper1BlankEntriesRepeatTheQuestionThatHoldsTheBlank) {
     const std::vector<paper::QuestionText>& q = paper::p01::questions();
