@@ -131,6 +131,24 @@ ControlSpec underline(const std::string& name, int x1, int x2, int y) {
     return line(name, x1, y, x2, y).in("Frame4").foreColor(0);
 }
 
+PanelGeometry laterPapersPanel() {
+    PanelGeometry g;
+    g.frame2 = {120, 3480, 10335, 5655};
+    g.frame3 = {240, 600, 9855, 2775};
+    g.frame4 = {240, 3600, 9855, 1815};
+    g.title = {2400, 240, 5655, 255};
+    g.subtitle = {3720, 600, 2655, 255};
+    g.label7 = {480, 240, 1695, 255};
+    g.label133 = {480, 480, 1455, 255};
+    // Label3 and Label4 are fill-in numbers on these papers.
+    g.headingLabel = "Label134";
+    g.heading = {240, 840, 9495, 375};
+    g.questionBox = {240, 1320, 9855, 1455};
+    g.questionBoxSize = 14.25;
+    g.clockLines = ClockLinesTwice;
+    return g;
+}
+
 WindowLayout buildPaperLayout(const PanelGeometry& g, std::vector<ControlSpec> fillInArea,
                               const std::vector<std::string>& tabOrder) {
     WindowLayout w;

@@ -43,6 +43,15 @@ struct PanelGeometry {
     bool narrowBubbles = false;
 };
 
+// The clock's box drawn twice over, as papers 3 and 5 to 10 have it.
+inline const std::vector<std::string> ClockLinesTwice{"Line13", "Line14", "Line15", "Line16",
+                                                      "Line17", "Line18", "Line19", "Line20"};
+
+// Papers 5 to 10 share a lower top panel: the heading in Label134, a taller
+// question box at 14.25 pt, the answer sheet from 3480 and the clock drawn
+// twice. Each of them sets its size and what differs.
+PanelGeometry laterPapersPanel();
+
 // The whole window: top panel, head row, the choice grid and the given
 // fill-in area; tab indexes follow `tabOrder`.
 forms::WindowLayout buildPaperLayout(const PanelGeometry& g, std::vector<forms::ControlSpec> fillInArea,

@@ -66,7 +66,7 @@ WindowLayout layout() {
     g.heading = {240, 840, 9495, 375};
     g.questionBox = {240, 1320, 9855, 1455};
     // The clock's box is drawn twice.
-    g.clockLines = {"Line13", "Line14", "Line15", "Line16", "Line17", "Line18", "Line19", "Line20"};
+    g.clockLines = ClockLinesTwice;
 
     return buildPaperLayout(g, fillInControls(kFillIns, kAccepted), usualTabOrder(kFillIns));
 }

@@ -40,21 +40,12 @@ const BlankAnswers kAccepted = {{
 }};
 
 WindowLayout layout() {
-    PanelGeometry g;
+    PanelGeometry g = laterPapersPanel();
     g.clientWidth = 10590;
     g.clientHeight = 9195;
-    g.frame2 = {120, 3480, 10335, 5655};
-    g.frame3 = {240, 600, 9855, 2775};
-    g.frame4 = {240, 3600, 9855, 1815};
+    g.subtitle = {3720, 600, 2655, 375};
     g.label7 = {480, 240, 1695, 495};
-    g.label133 = {480, 480, 1455, 255};
-    g.title = {2400, 240, 5655, 255};
-    // Label3 and Label4 are fill-in numbers on this paper, so the heading is Label134.
-    g.headingLabel = "Label134";
-    g.heading = {240, 840, 9495, 375};
-    g.questionBox = {240, 1320, 9855, 1455};
-    // The clock's box is drawn twice.
-    g.clockLines = {"Line13", "Line14", "Line15", "Line16", "Line17", "Line18", "Line19", "Line20"};
+    g.questionBoxSize = 12;
 
     return buildPaperLayout(g, fillInControls(kFillIns, kAccepted), usualTabOrder(kFillIns));
 }

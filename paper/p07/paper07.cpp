@@ -40,22 +40,14 @@ const BlankAnswers kAccepted = {{
 }};
 
 WindowLayout layout() {
-    PanelGeometry g;
+    PanelGeometry g = laterPapersPanel();
     g.clientWidth = 10605;
     g.clientHeight = 9195;
     g.border = Border::Sizable;
-    g.frame2 = {120, 3480, 10335, 5655};
     g.frame3 = {240, 600, 9855, 2895};
     g.frame4 = {240, 3720, 9855, 1815};
-    g.title = {2400, 240, 5655, 255};
-    g.subtitle = {3720, 600, 2655, 255};
-    g.label7 = {480, 240, 1695, 255};
-    g.label133 = {480, 480, 1455, 255};
-    // Label3 and Label4 are fill-in numbers on this paper.
-    g.headingLabel = "Label134";
-    g.heading = {240, 840, 9495, 375};
-    g.questionBox = {240, 1320, 9855, 1455};
-    g.questionBoxSize = 14.25;
+    // The clock's box is drawn once.
+    g.clockLines = {"Line13", "Line14", "Line15", "Line16"};
 
     // The keyboard walks the buttons and the question box before the names.
     std::vector<std::string> tabs = {"Command1(0)", "Command1(1)", "Command3", "Text18", "Text1", "Text2"};

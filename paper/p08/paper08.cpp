@@ -60,24 +60,11 @@ const BlankAnswers kAccepted = {{
 }};
 
 WindowLayout layout() {
-    PanelGeometry g;
+    PanelGeometry g = laterPapersPanel();
     g.clientWidth = 10560;
     g.clientHeight = 9195;
-    g.frame2 = {120, 3480, 10335, 5655};
-    g.frame3 = {240, 600, 9855, 2775};
-    g.frame4 = {240, 3600, 9855, 1815};
-    g.title = {2400, 240, 5655, 255};
-    g.subtitle = {3720, 600, 2655, 255};
-    g.label7 = {480, 240, 1695, 255};
-    g.label133 = {480, 480, 1455, 255};
-    g.headingLabel = "Label134";
-    g.heading = {240, 840, 9495, 375};
-    g.questionBox = {240, 1320, 9855, 1455};
-    g.questionBoxSize = 14.25;
     g.questionBoxBorder = true;
     g.narrowBubbles = true;
-    // The clock's box is drawn twice.
-    g.clockLines = {"Line13", "Line14", "Line15", "Line16", "Line17", "Line18", "Line19", "Line20"};
 
     // The window opens with the focus on 交卷; the answer boxes follow from the last.
     std::vector<std::string> tabs = {"Command2"};
