@@ -1,6 +1,5 @@
 // Random use of the whole program over a range of seeds. A seed that breaks
 // a rule leaves a scenario file that replays it.
-#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <set>
@@ -59,11 +58,10 @@ int main(int argc, char** argv) {
         std::ofstream(path, std::ios::binary) << scenario::replayScript(run, o);
         std::cout << "FAIL seed " << seed << ": " << o.fault << "\n     replay: build/run-scenarios " << path << "\n";
     }
-    if (std::getenv("RANDOM_USE_UNSEEN")) {
-        scenario::Session all;
-        for (const std::string& name : all.app().formNames())
-            if (!seen.count(name)) std::cout << "never on screen: " << name << "\n";
-    }
+    // Windows no seed reached: where the run says nothing.
+    scenario::Session all;
+    for (const std::string& name : all.app().formNames())
+        if (!seen.count(name)) std::cout << "never on screen: " << name << "\n";
     std::cout << (last - first + 1 - static_cast<std::uint64_t>(failed)) << " seeds passed, " << failed
               << " failed (" << steps << " steps each; " << seen.size() << " windows reached)\n";
     return failed == 0 ? 0 : 1;
