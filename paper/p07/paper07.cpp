@@ -32,11 +32,12 @@ constexpr FillInArea kFillIns = {
     }},
 };
 
-// Blank [4] takes the relation either way; [11] and [12] the operator or its name.
+// Blank [4] takes the relation either way; [11] and [12] the operator or its
+// name; [14] what overloading keeps, the number of operands, under either name.
 const BlankAnswers kAccepted = {{
     {"存储结构"}, {"继承"}, {"内聚"}, {"一对多", "1:N"}, {"数据库概念设计阶段"},
     {"编译"},     {"2"},    {"4"},    {"动态"},          {"50"},
-    {".", "成员选择运算符"}, {"->", "成员访问运算符"}, {"运行时"}, {"操作符个数"}, {"cout<<'A';"},
+    {".", "成员选择运算符"}, {"->", "成员访问运算符"}, {"运行时"}, {"操作符个数", "操作数个数"}, {"cout<<'A';"},
 }};
 
 WindowLayout layout() {

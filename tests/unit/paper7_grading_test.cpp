@@ -39,8 +39,12 @@ TEST(Paper7Grading, BlanksAreComparedExactly) {
         {12, "- >", Verdict::Wrong},
         {12, ".", Verdict::Wrong},
         {13, "运行时", Verdict::Right},
+        // What overloading keeps: the number of operands, as the question or as the review names it.
         {14, "操作符个数", Verdict::Right},
-        {14, "操作数个数", Verdict::Wrong},
+        {14, "操作数个数", Verdict::Right},
+        {14, "操作数的个数", Verdict::Wrong},
+        {14, "操作数个数 ", Verdict::Wrong},
+        {14, "运算符个数", Verdict::Wrong},
         {15, "cout<<'A';", Verdict::Right},
         {15, "cout<<'A'", Verdict::Wrong},
         {15, "cout << 'A';", Verdict::Wrong},

@@ -57,6 +57,7 @@ TEST(Paper7Review, AnswerLines) {
         {35 + 4, "[4]题正确答案：一对多（或1：N）"},
         {35 + 11, "[11]题正确答案：成员选择运算符（或″.″）"},
         {35 + 12, "[12]题正确答案：成员访问运算符（或″->″）"},
+        {35 + 14, "[14]题正确答案：操作数个数"},
         {35 + 15, "[15]题正确答案：cout<<'A';"},
     };
     for (const auto& [item, line] : answers) EXPECT_EQ(entry(item).answer, std::vector<std::string>{line}) << "item " << item;
