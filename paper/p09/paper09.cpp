@@ -34,7 +34,8 @@ constexpr FillInArea kFillIns = {
 
 // The listing of fill-in 12 names its object "al" (letter l); the key writes
 // "a1" (digit one), which the listing does not declare. Both are taken; the
-// key leaves the semicolon off [14], so that form is taken with and without it.
+// key leaves the semicolon off [14], so either name is taken there with and
+// without it.
 const BlankAnswers kAccepted = {{
     {"前件"},
     {"数据结构"},
@@ -49,7 +50,7 @@ const BlankAnswers kAccepted = {{
     {"operator+(x,y)"},
     {"al.x=1;", "a1.x=1;"},
     {"al.y=2;", "a1.y=2;"},
-    {"al.z=3;", "a1.z=3", "a1.z=3;"},
+    {"al.z=3;", "al.z=3", "a1.z=3", "a1.z=3;"},
     {"509.123457"},
 }};
 

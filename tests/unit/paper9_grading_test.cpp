@@ -1,5 +1,5 @@
-// Paper 9's blanks as the grader judges them: the listing's "al" and
-// the key's "a1" in fill-in 12, and blank [9] with or without its semicolon.
+// Paper 9's blanks as the grader judges them: the listing's "al" and the
+// key's "a1" in fill-in 12, and blanks [9] and [14] with or without their semicolon.
 #include <gtest/gtest.h>
 
 #include "paper/p09/paper09.h"
@@ -36,11 +36,14 @@ TEST(Paper9Grading, BlanksAreComparedExactly) {
         {13, "al.y=2;", Verdict::Right},
         {13, "a1.y=2;", Verdict::Right},
         {13, "al.y=2", Verdict::Wrong},
+        // [14] with or without its semicolon, in either name.
         {14, "al.z=3;", Verdict::Right},
+        {14, "al.z=3", Verdict::Right},
         {14, "a1.z=3", Verdict::Right},
         {14, "a1.z=3;", Verdict::Right},
-        {14, "al.z=3", Verdict::Wrong},
         {14, "a1.z = 3;", Verdict::Wrong},
+        {14, "al.z=3;;", Verdict::Wrong},
+        {14, "aI.z=3", Verdict::Wrong},
         {15, "509.123457", Verdict::Right},
         {15, "509.123456789", Verdict::Wrong},
         {15, "509.12346", Verdict::Wrong},
