@@ -41,8 +41,11 @@ const BlankAnswers kAccepted = {{
     {"程序调试"},
     {"关系"},
     {"算法"},
-    {"*str=='\\0'"},
-    {"0"},
+    // Fill-in 6's line "it_[6]_return_[7]_" leaves the brackets of the if's test
+    // and the semicolon after the value returned to the blanks: [6] is taken
+    // with or without the brackets, [7] with or without the semicolon.
+    {"*str=='\\0'", "(*str=='\\0')"},
+    {"0", "0;"},
     {"C"},
     {"friend Date"},
     {"Date"},

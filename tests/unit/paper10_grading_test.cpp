@@ -19,12 +19,22 @@ TEST(Paper10Grading, BlanksAreComparedExactly) {
         {3, "程序调试", Verdict::Right},
         {3, "调试", Verdict::Wrong},
         {5, "算法", Verdict::Right},
-        // Ten characters: the end-of-string test with its escaped zero.
+        // Ten characters: the end-of-string test with its escaped zero, or in the
+        // brackets of the if it stands in; the value returned with or without its semicolon.
         {6, "*str=='\\0'", Verdict::Right},
+        {6, "(*str=='\\0')", Verdict::Right},
         {6, "*str==0", Verdict::Wrong},
         {6, "*str='\\0'", Verdict::Wrong},
+        {6, "(*str=='\\0'", Verdict::Wrong},
+        {6, "( *str=='\\0' )", Verdict::Wrong},
+        {6, "if(*str=='\\0')", Verdict::Wrong},
+        {6, "（*str=='\\0'）", Verdict::Wrong},
         {7, "0", Verdict::Right},
+        {7, "0;", Verdict::Right},
         {7, "０", Verdict::Wrong},
+        {7, "0 ;", Verdict::Wrong},
+        {7, "0；", Verdict::Wrong},
+        {7, "return 0;", Verdict::Wrong},
         {8, "C", Verdict::Right},
         {8, "c", Verdict::Wrong},
         {9, "friend Date", Verdict::Right},
