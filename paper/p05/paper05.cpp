@@ -60,6 +60,9 @@ PaperSpec build() {
     // Stepping shows option (C) of question 16 without the semicolon after
     // int a=1, which makes it a second loop that does not compile.
     p.choices[15].key = "BC";
+    // An fstream opens for input and output unless told otherwise (C); the
+    // stream library from before the standard gave it no mode of its own (D).
+    p.choices[32].key = "CD";
     mapFillIns(p, kFillIns, kAccepted);
     p.startMessage = "请单击“下一题”按钮。";
     p.endMessage = "考题到此全部完毕！请单击“交卷”按钮查看考试结果。";

@@ -107,9 +107,10 @@ std::vector<ReviewEntry> build() {
         // 32
         choice("C", {"评析：本题主要考查运算符重载。C++中不能重载的运算符有：.、.*、::、?:和sizeof，"
                      "作用域运算符::不能被重载。"}),
-        // 33
-        choice("D", {"评析：本题主要考查文件的打开方式。ifstream默认以ios::in方式、ofstream默认以ios::out方式打开文件，"
-                     "而用fstream定义流对象打开文件时必须指明打开方式，它没有隐含的打开方式。"}),
+        // 33: standard C++ opens an fstream with in|out, the older stream library with no mode.
+        choice("C或D", {"评析：本题主要考查文件的打开方式。ifstream默认以ios::in方式、ofstream默认以ios::out方式打开文件；"
+                        "按C++标准，用fstream定义流对象打开文件时隐含的打开方式是ios::in|ios::out，所以C正确；"
+                        "早期的C++流库（fstream.h）中fstream没有隐含的打开方式，打开文件时必须指明打开方式，按此D也正确。"}),
         // 34
         choice("B", {"评析：本题主要考查构造函数的调用。对象a调用默认构造函数，不输出；b(2)和c(3)调用带参数的构造函数，"
                      "先输出n的值再使n自增，依次输出2和3，所以输出23。"}),

@@ -58,6 +58,9 @@ PaperSpec build() {
     p.layout = &layout;
     p.headingLabel = "Label134";
     p.choices = choiceSheet("ACDDDCABDCACBACBBBAADCCDDBCACCACBBD");
+    // Question 26: a typename that names a dependent type (typename T::type x;)
+    // cannot become class, so (C) is a wrong statement as well as (B).
+    p.choices[25].key = "BC";
     mapFillIns(p, kFillIns, kAccepted);
     p.startMessage = "请单击“下一题”按钮。";
     p.endMessage = "考题到此全部完毕！请单击“交卷”按钮查看考试结果。";

@@ -77,9 +77,10 @@ std::vector<ReviewEntry> build() {
         // 25
         choice("D", {"评析：本题主要考查用友元函数重载运算符。=、[]、()和->只能作为成员函数重载，不能用友元函数重载；"
                      "<<、>>、+和*都可以用友元函数重载。"}),
-        // 26
-        choice("B", {"评析：本题主要考查模板定义中的class和typename。在模板参数表中声明类型参数时，class和typename可以互相替换；"
-                     "但定义类时使用的class不能换成typename，所以说两者都可互相替换是不正确的。"}),
+        // 26: (C) is wrong as well.
+        choice("B或C", {"评析：本题主要考查模板定义中的class和typename。在模板参数表中声明类型参数时，class和typename可以互相替换；"
+                        "但定义类时使用的class不能换成typename，所以说两者都可互相替换是不正确的。"
+                        "说明依赖于模板参数的类型名时使用的typename（如typename T::type x;）也不能换成class，所以C的说法同样不正确。"}),
         // 27
         choice("C", {"评析：本题主要考查文件流的状态函数。if(fin)在流的状态正常即文件打开成功时条件为真；"
                      "good()在流的状态正常时返回true，可以代替fin作为条件；fail()和bad()在出错时返回true，"

@@ -23,6 +23,7 @@ TEST(Paper5Review, AnswerLinesAsTheEntriesWriteThem) {
     const std::map<int, std::string> answers = {
         {1, "正确答案：B"},
         {16, "正确答案：B或C"},
+        {33, "正确答案：C或D"},
         {35, "正确答案：C"},
         {35 + 1, "[1]题正确答案：有穷性"},
         {35 + 3, "正确答案：对象"},  // no blank label

@@ -28,8 +28,10 @@ const KeyShape kKeys[] = {
     // 17 counts a[0][0] as the first position; 12, 18 and 32 each show two right options.
     {4, "DADCCBAACDDACBAAACDDDDABDBADABDAADA", {{12, "AB"}, {17, "D"}, {18, "CD"}, {32, "AB"}}, 0x0000FF},
     // Stepping shows option (C) of 16 without its semicolon: a wrong loop too.
-    {5, "BCBCCABBCCDACBCBABDBDDCDBDCCCBCCDBC", {{16, "BC"}}, 0x0000FF},
-    {6, "", {}, 0x0009F8},
+    // An fstream opens with in|out by the standard, with no mode before it (33).
+    {5, "BCBCCABBCCDACBCBABDBDDCDBDCCCBCCDBC", {{16, "BC"}, {33, "CD"}}, 0x0000FF},
+    // 26: a dependent type's typename cannot become class either.
+    {6, "", {{26, "BC"}}, 0x0009F8},
     // Level i of a tree rooted at level 0 holds at most 2^i nodes (3); 20, 23
     // and 30 each show further right answers.
     {7, "DDBBCBADBCAABDADDBCDDDAACADDABAACDC", {{3, "A"}, {20, "CD"}, {23, "ABD"}, {30, "BD"}}, 0x0009F8},
