@@ -12,7 +12,8 @@ using namespace forms;
 namespace {
 
 // Rows at 360, 840 and 1440; fill-in 12 carries blanks [12] and [13]. The
-// answer boxes skip Text13 and Text18: [15] is typed into Text19.
+// answer boxes skip Text13 and Text18: [15] is typed into Text19. Fill-in
+// 13's number reads "(13])", stray bracket and all, as the sheet prints it.
 constexpr FillInArea kFillIns = {
     .blanks = {{
         // number {label, caption, left, width, height}, "[n]" label, left, box, left, width, line, from, to
@@ -29,7 +30,7 @@ constexpr FillInArea kFillIns = {
         {{"Label61", "(11)", 120, 375, 255}, "Label56", 480, "Text14", 960, 855, "Line17", 840, 1880},
         {{"Label62", "(12)", 1920, 375, 255}, "Label57", 2280, "Text15", 2760, 975, "Line18", 2640, 3840},
         {{}, "Label58", 3840, "Text16", 4320, 975, "Line19", 4200, 5400},
-        {{"Label63", "(13)", 5400, 375, 255}, "Label59", 5760, "Text17", 6240, 855, "Line20", 6120, 7200},
+        {{"Label63", "(13])", 5400, 375, 255}, "Label59", 5760, "Text17", 6240, 855, "Line20", 6120, 7200},
         {{"Label64", "(14)", 7200, 375, 255}, "Label60", 7560, "Text19", 8040, 1095, "Line21", 7920, 9240},
     }},
 };

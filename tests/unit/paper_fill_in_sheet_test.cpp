@@ -37,6 +37,8 @@ struct SheetShape {
     std::set<int> multiLine = {};
     // Fill-in numbers are captioned "(m)", or "[m]" like the blanks.
     bool numbersLikeBlanks = false;
+    // Fill-in numbers captioned otherwise still, by question.
+    std::map<int, std::string> numberCaptions = {};
     // The lines run under the "[n]" labels too, not only under the boxes.
     bool underlinesFromLabels = false;
 };
@@ -48,7 +50,8 @@ const SheetShape kSheets[] = {
                  {"Label61", {11}}, {"Label62", {12, 13}}, {"Label63", {14}}, {"Label64", {15}}},
      .firstBlankLabel = "Label4",
      .boxes = {"Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9", "Text10", "Text11", "Text12", "Text14",
-               "Text15", "Text16", "Text17", "Text19"}},
+               "Text15", "Text16", "Text17", "Text19"},
+     .numberCaptions = {{13, "(13])"}}},
     {.paper = 2,
      .fillIns = {{"Label67", {1}}, {"Label68", {2}}, {"Label69", {3}}, {"Label70", {4}}, {"Label71", {5}},
                  {"Label72", {6}}, {"Label73", {7}}, {"Label74", {8}}, {"Label75", {9}}, {"Label76", {10}},
@@ -168,7 +171,10 @@ TEST_P(PaperSheetShape, EachBlankStandsInItsRowOnItsLine) {
         if (number != opens.end()) {
             const ControlSpec& c = controlNamed(w, number->second.first);
             const std::string m = std::to_string(number->second.second);
-            EXPECT_EQ(c.text, shape().numbersLikeBlanks ? "[" + m + "]" : "(" + m + ")");
+            const auto own = shape().numberCaptions.find(number->second.second);
+            EXPECT_EQ(c.text, own != shape().numberCaptions.end() ? own->second
+                              : shape().numbersLikeBlanks         ? "[" + m + "]"
+                                                                  : "(" + m + ")");
             EXPECT_EQ(c.container, "Frame4");
             EXPECT_EQ(c.top, label.top);
             EXPECT_LT(c.left, label.left);
