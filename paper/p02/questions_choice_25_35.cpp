@@ -169,7 +169,9 @@ std::vector<QuestionText> choiceQuestions25To35() {
                 "(C) 0.5    (D) 1.0",
             },
         }),
-        // 35: no break, so a '1' counts in x4 to x1, a '4' in x1 only.
+        // 35: no break, so a '1' counts in x4 to x1, a '4' in x1 only. The
+        // jump's first option line opens with a blank where "(A)" has its
+        // bracket; stepping prints the label whole.
         choice({
             .common = {
                 "35.以下程序的输出结果是（）",
@@ -188,7 +190,7 @@ std::vector<QuestionText> choiceQuestions25To35() {
                 "}",
             },
             .jump = {
-                "(A) 8,6,4,1   (B) 8,6,3,2",
+                " A) 8,6,4,1   (B) 8,6,3,2",
                 "(C) 8,8,4,1   (D) 8,6,4,2",
             },
             .nav = {

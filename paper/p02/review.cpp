@@ -10,15 +10,6 @@ namespace {
 
 using namespace review;
 
-// Question 35 as the review stores it: its first option line opens with a
-// blank where the paper's has the bracket of "(A)".
-std::vector<std::string> question35() {
-    std::vector<std::string> lines = questions().at(34).jump;
-    std::string& options = lines.at(14);
-    options.replace(0, 1, " ");
-    return lines;
-}
-
 std::vector<ReviewEntry> build() {
     return {
         // Choice questions 1 to 10: the answer alone.
@@ -85,9 +76,8 @@ std::vector<ReviewEntry> build() {
                      "语句4",
                      "……",
                      "由if表达式可知，题中直接执行if语句的第2条else if(x<10.0)y=1.0/x;。else总是与最近的没有匹配的if匹配。"}),
-        own(question35(),
-            choice("D", {"评析：本题主要考查switch语句中没有break时的执行过程。每个字符从与它匹配的case开始，一直执行到switch结束：字符1使x4、x3、x2、x1各加1，"
-                         "字符2使x3、x2、x1各加1，依此类推。字符串中1、2、3、4各出现两次，所以x1为8，x2为6，x3为4，x4为2。"})),
+        choice("D", {"评析：本题主要考查switch语句中没有break时的执行过程。每个字符从与它匹配的case开始，一直执行到switch结束：字符1使x4、x3、x2、x1各加1，"
+                     "字符2使x3、x2、x1各加1，依此类推。字符串中1、2、3、4各出现两次，所以x1为8，x2为6，x3为4，x4为2。"}),
 
         // Blanks [1] to [15]: the question that holds the blank, then its answer.
         blank(1, {"交换排序"}, {"评析：本题主要考查常用的排序方法。常用的内部排序方法有交换排序、插入排序和选择排序，"

@@ -56,6 +56,8 @@ TEST(Paper2Questions, CharactersThatLookAlikeStayAsPrinted) {
         {&choice(25).nav, 2, "(A).，.*,- > *", "stepping's full-width comma and spaced ->*"},
         {&choice(34).jump, 12, "0。5", "ideographic full stops in the decimals"},
         {&choice(34).nav, 13, "0.5", "ASCII points when stepping"},
+        {&choice(35).jump, 15, " A) 8,6,4,1   (B) 8,6,3,2", "a blank in place of the bracket of (A) on a jump"},
+        {&choice(35).nav, 15, "(A) 8,6,4,1", "the label whole when stepping"},
         {&fillIn(5).jump, 1, "运算。.", "an ideographic and an ASCII full stop"},
         {&fillIn(8).jump, 12, "class derivel:public base", "the class name with the letter l"},
         {&fillIn(8).jump, 31, "derives obj2;", "the listing's misprint"},

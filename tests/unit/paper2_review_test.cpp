@@ -58,8 +58,6 @@ TEST(Paper2Review, FirstLinesThatDifferFromThePaper) {
         const char* why;
     };
     const Case cases[] = {
-        {35, 15, " A) 8,6,4,1   (B) 8,6,3,2", "a blank in place of the bracket of (A)"},
-        {35, 14, jumpLine(35, 14), "the listing as the paper has it"},
         {35 + 5, 1, "5.___【5】___是从二维表列的方向进行的运算。.", "no blank after the number"},
         {35 + 12, 1, "12.." + jumpLine(47, 1).substr(3), "fill-in 12 under a doubled full stop"},
         {35 + 13, 1, "13.." + jumpLine(47, 1).substr(3), "the same question under the blank's number"},

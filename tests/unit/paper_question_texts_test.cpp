@@ -34,8 +34,9 @@ struct TextShape {
     std::map<int, std::vector<int>> steppedLines = {};
     // Choice questions whose jump runs a line into (A); stepping gives that line one of its own.
     std::set<int> runOn = {};
-    // Option labels printed with a full-width bracket in place of "(X)", by place.
-    std::multimap<int, std::string> fullWidthLabels = {};
+    // Option labels printed otherwise than "(X)", by place: with a full-width
+    // bracket, or a blank where the opening bracket belongs.
+    std::multimap<int, std::string> otherLabels = {};
     // The first blank whose marker is written 【n】; those before it are [n].
     int firstFullWidthMarker = 1;
 };
@@ -53,6 +54,7 @@ const TextShape kShapes[] = {
      .choicesAlike = {9},
      .steppedLines = {{15, {2, 11}}, {16, {7}}, {33, {4, 11}}},
      .runOn = {15, 16, 21, 31, 34},
+     .otherLabels = {{35, " A)"}},
      .firstFullWidthMarker = 5},
     {.paper = 3, .records = 49, .choicesAlike = {15, 31}, .runOn = {16, 17, 20}, .firstFullWidthMarker = 5},
     {.paper = 4,
@@ -68,12 +70,12 @@ const TextShape kShapes[] = {
     {.paper = 9,
      .records = 48,
      .choicesAlike = {4, 6, 13, 25},
-     .fullWidthLabels = {{12, "（D）"}, {25, "（A）"}, {25, "（B）"}, {25, "（C）"}, {25, "（D）"}}},
+     .otherLabels = {{12, "（D）"}, {25, "（A）"}, {25, "（B）"}, {25, "（C）"}, {25, "（D）"}}},
     {.paper = 10,
      .records = 47,
      .openings = {{29, "29有"}},
      .choicesAlike = {1, 2, 14, 18},
-     .fullWidthLabels = {{17, "（B)"}, {21, "（A)"}}},
+     .otherLabels = {{17, "（B)"}, {21, "（A)"}}},
 };
 
 void PrintTo(const TextShape& s, std::ostream* os) { *os << "paper " << s.paper; }
@@ -85,6 +87,14 @@ protected:
     const std::vector<QuestionText>& records() const { return spec().questions(); }
     const QuestionText& at(int place) const { return testing_support::recordAt(records(), place); }
     int places() const { return static_cast<int>(records().size()); }
+    // The ways the question at a place prints option `letter`: "(X)" and those of its own.
+    std::vector<std::string> labelsOf(int place, char letter) const {
+        std::vector<std::string> labels = {std::string("(") + letter + ")"};
+        const auto [from, to] = shape().otherLabels.equal_range(place);
+        for (auto l = from; l != to; ++l)
+            if (l->second.find(letter) != std::string::npos) labels.push_back(l->second);
+        return labels;
+    }
 };
 
 std::string nameOf(const ::testing::TestParamInfo<TextShape>& info) { return "Paper" + std::to_string(info.param.paper); }
@@ -94,10 +104,14 @@ std::vector<std::pair<const char*, const std::vector<std::string>*>> bothTexts(c
     return {{"jump", &q.jump}, {"stepping", &q.navigation()}};
 }
 
-// The first line that holds an option label, or the end of the text.
-size_t firstOptionLine(const std::vector<std::string>& lines) {
+// The first line that holds one of the labels of option (A), or the end of the text.
+size_t firstOptionLine(const std::vector<std::string>& lines, const std::vector<std::string>& labelsOfA) {
     size_t i = 0;
-    while (i < lines.size() && lines[i].find("(A)") == std::string::npos && lines[i].find("（A") == std::string::npos) ++i;
+    const auto holdsA = [&](const std::string& line) {
+        return std::any_of(labelsOfA.begin(), labelsOfA.end(),
+                           [&](const std::string& l) { return line.find(l) != std::string::npos; });
+    };
+    while (i < lines.size() && !holdsA(lines[i])) ++i;
     return i;
 }
 
@@ -132,7 +146,7 @@ TEST_P(PaperTextShape, EveryTextOpensWithItsNumberAndHasNoStrayBreaks) {
 }
 
 // Each label (A) to (D) once, in order, in both texts of every choice
-// question; a label the paper prints with a full-width bracket is its data.
+// question; a label the paper prints otherwise is its data.
 TEST_P(PaperTextShape, EveryChoiceTextOffersTheFourOptionsInOrder) {
     for (int k = 1; k <= 35; ++k) {
         for (const auto& [way, lines] : bothTexts(at(k))) {
@@ -140,10 +154,7 @@ TEST_P(PaperTextShape, EveryChoiceTextOffersTheFourOptionsInOrder) {
             const std::string text = joined(*lines);
             size_t last = 0;
             for (const char letter : {'A', 'B', 'C', 'D'}) {
-                std::vector<std::string> labels = {std::string("(") + letter + ")"};
-                const auto [from, to] = shape().fullWidthLabels.equal_range(k);
-                for (auto l = from; l != to; ++l)
-                    if (l->second.find(letter) != std::string::npos) labels.push_back(l->second);
+                const std::vector<std::string> labels = labelsOf(k, letter);
                 size_t at = std::string::npos, found = 0;
                 for (const std::string& label : labels)
                     for (size_t i = text.find(label); i != std::string::npos; i = text.find(label, i + 1)) at = i, ++found;
@@ -173,11 +184,12 @@ TEST_P(PaperTextShape, SteppingKeepsTheLinesBeforeTheOptions) {
         SCOPED_TRACE(describePlace(place));
         const std::vector<std::string>& jump = at(place).jump;
         const std::vector<std::string>& nav = at(place).navigation();
-        const size_t lead = firstOptionLine(jump);
+        const std::vector<std::string> labelsOfA = labelsOf(place, 'A');
+        const size_t lead = firstOptionLine(jump, labelsOfA);
         const bool runOn = shape().runOn.contains(place);
         if (place <= 35) {
             ASSERT_LT(lead, jump.size());
-            EXPECT_EQ(firstOptionLine(nav), lead + (runOn ? 1 : 0));
+            EXPECT_EQ(firstOptionLine(nav, labelsOfA), lead + (runOn ? 1 : 0));
         } else {
             EXPECT_EQ(nav.size(), jump.size());
         }
