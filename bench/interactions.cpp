@@ -1,8 +1,10 @@
 // Interactions on the heaviest windows, each timed from the user's action to
-// the end of the paint that shows its result: opening a paper, the results
+// the end of the paint that shows its result: opening two papers, the results
 // window, the review grid and the machine-test task window; a jump on the
 // answer sheet; a grading to the results window. Each is the median of many
-// runs, set beside opening a bare Qt window of the same size.
+// runs, set beside opening the same window built of plain Qt widgets
+// (plain_window.h). Every interaction must fit in one frame; opening the
+// heaviest windows, besides, within a ratio of their plain copies.
 //
 //   bench-interactions [runs]
 #include <QApplication>
@@ -21,10 +23,12 @@
 #include "forms/application.h"
 #include "forms/qt/qt_host.h"
 #include "forms/settings.h"
+#include "plain_window.h"
 
 namespace {
 
 constexpr double FrameBudgetMs = 16.0;
+constexpr double PlainRatioBudget = 1.2;
 
 // Records which top-level windows have painted since the last reset.
 class PaintWatch : public QObject {
@@ -79,19 +83,30 @@ public:
         return ms;
     }
 
-    // Opening a bare top-level window of this size, to its first paint.
-    double bareWindow(QSize size) {
+    // Opening the plain copy of a window, to its first paint.
+    double plainWindow(const bench::PlainWindow& plan) {
         watch_.reset();
         QElapsedTimer t;
         t.start();
-        auto* w = new QWidget;
-        w->resize(size);
+        QWidget* w = bench::build(plan);
         w->show();
         while (!watch_.painted(w) && t.elapsed() < 5000) QCoreApplication::processEvents();
         const double ms = static_cast<double>(t.nsecsElapsed()) / 1e6;
         delete w;
         settle();
         return ms;
+    }
+
+    // The plain copy of what `name` shows now.
+    bench::PlainWindow plainCopy(const char* name) {
+        forms::Form& f = form(name);
+        return bench::describe(window(name), [&f](const QWidget* frame) {
+            for (const auto& c : f.loadedControls()) {
+                const std::string id = c->index() >= 0 ? c->name() + "(" + std::to_string(c->index()) + ")" : c->name();
+                if (frame->objectName() == QString::fromStdString(id)) return QString::fromStdString(c->state().text);
+            }
+            return QString();
+        });
     }
 
     void settle() {
@@ -107,7 +122,11 @@ private:
 
 struct Row {
     std::string what;
-    double ms, bareMs;
+    double ms, plainMs;
+    int widgets;
+    bool ratioBudgeted;
+    double ratio() const { return ms / plainMs; }
+    bool within() const { return ms <= FrameBudgetMs && (!ratioBudgeted || ratio() <= PlainRatioBudget); }
 };
 
 }  // namespace
@@ -119,16 +138,18 @@ int main(int argc, char** argv) {
     std::vector<Row> rows;
 
     auto measure = [&](const std::string& what, const char* target, const std::function<void()>& before,
-                       const std::function<void()>& action, const std::function<void()>& after) {
-        std::vector<double> times, bare;
+                       const std::function<void()>& action, const std::function<void()>& after,
+                       bool ratioBudgeted = false) {
+        std::vector<double> times, plain;
+        bench::PlainWindow copy;
         for (int i = 0; i < runs; ++i) {
             before();
             times.push_back(b.timeToPaint(action, target));
-            const QSize size = b.window(target) ? b.window(target)->size() : QSize(800, 600);
+            if (i == 0) copy = b.plainCopy(target);
             after();
-            bare.push_back(b.bareWindow(size));
+            plain.push_back(b.plainWindow(copy));
         }
-        rows.push_back({what, median(times), median(bare)});
+        rows.push_back({what, median(times), median(plain), copy.count(), ratioBudgeted});
     };
     auto nothing = [] {};
     auto unloadAll = [&](std::initializer_list<const char*> names) {
@@ -141,14 +162,17 @@ int main(int argc, char** argv) {
     const struct {
         const char* label;
         const char* form;
+        bool ratioBudgeted;
     } opened[] = {
-        {"open a paper (Form21)", "Form21"},
-        {"open the results window (Form13)", "Form13"},
-        {"open the review grid (Form3)", "Form3"},
-        {"open the task window (Form16)", "Form16"},
+        {"open paper 3 (Form21)", "Form21", true},
+        {"open paper 10 (Form28)", "Form28", true},
+        {"open the results window (Form13)", "Form13", true},
+        {"open the review grid (Form3)", "Form3", true},
+        {"open the task window (Form16)", "Form16", false},
     };
     for (const auto& o : opened)
-        measure(o.label, o.form, nothing, [&] { b.form(o.form).show(); }, [&] { unloadAll({o.form}); });
+        measure(o.label, o.form, nothing, [&] { b.form(o.form).show(); }, [&] { unloadAll({o.form}); },
+                o.ratioBudgeted);
 
     // A jump: two numbers in turn, so that every click changes the question shown.
     b.act([&] { b.form("Form21").show(); });
@@ -170,14 +194,17 @@ int main(int argc, char** argv) {
         },
         [&] { b.form("Form21").ctl("Command2").userClick(); }, [&] { unloadAll({"Form13"}); });
 
-    std::printf("%-36s %10s %10s %7s\n", "interaction", "median", "bare", "ratio");
+    std::printf("%-36s %10s %10s %7s %8s\n", "interaction", "median", "plain Qt", "ratio", "widgets");
     bool within = true;
     for (const Row& r : rows) {
-        const bool ok = r.ms <= FrameBudgetMs;
-        within = within && ok;
-        std::printf("%-36s %7.2f ms %7.2f ms %7.2f  %s\n", r.what.c_str(), r.ms, r.bareMs, r.ms / r.bareMs,
-                    ok ? "within one frame" : "OVER ONE FRAME");
+        within = within && r.within();
+        std::string verdict = r.ms <= FrameBudgetMs ? "within one frame" : "OVER ONE FRAME";
+        if (r.ratioBudgeted) verdict += r.ratio() <= PlainRatioBudget ? ", within ratio" : ", OVER RATIO";
+        std::printf("%-36s %7.2f ms %7.2f ms %7.2f %8d  %s\n", r.what.c_str(), r.ms, r.plainMs, r.ratio(), r.widgets,
+                    verdict.c_str());
     }
-    std::printf("budget %.0f ms (one frame) for every interaction; medians of %d runs each\n", FrameBudgetMs, runs);
+    std::printf("budget %.0f ms (one frame) for every interaction; opening the heaviest windows besides within %.1fx\n"
+                "the same window built of plain Qt widgets; medians of %d runs each\n",
+                FrameBudgetMs, PlainRatioBudget, runs);
     return within ? 0 : 1;
 }

@@ -2,7 +2,8 @@
 # Start-up cost of the program against a bare Qt program: wall time (hyperfine)
 # and peak memory (/usr/bin/time), each as the ratio of medians, against a
 # budget of 1.3x; then the interactions on the heaviest windows, each against
-# one frame (16 ms). Builds nothing: build the project first.
+# one frame (16 ms) and set beside the same window built of plain Qt widgets,
+# opening the heaviest within 1.2x of it. Builds nothing: build the project first.
 #
 #   bench/run.sh [build-dir]      ROUNDS, RUNS, MEMORY_RUNS and INTERACTION_RUNS tune the counts.
 set -euo pipefail

@@ -33,6 +33,11 @@ public:
         return this->style()->subElementRect(kContents, &opt, this);
     }
 
+    // `own`, or smaller where the caption would not show whole (caption_fit.h).
+    QFont fittedFont(const QString& text, const QFont& own) {
+        return caption_.font(text, own, captionArea().size(), CaptionFlow::WrapCentred, Qt::AlignLeft, this);
+    }
+
 protected:
     void nextCheckState() override {}
     bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
@@ -46,7 +51,7 @@ protected:
         opt.state &= ~QStyle::State_HasFocus;
         p.drawControl(kControl, opt);
         const QRect area = captionArea();
-        const WrappedText caption(this->text(), this->font(), area.width(), Qt::AlignLeft, this);
+        const WrappedText& caption = caption_.lines(this->text(), this->font(), area.width(), Qt::AlignLeft, this);
         const QPointF at(area.left(), area.top() + captionTop(CaptionFlow::WrapCentred, caption, area.height()));
         p.setPen(opt.palette.color(QPalette::WindowText));
         caption.draw(p, at);
@@ -58,6 +63,9 @@ protected:
             p.drawPrimitive(QStyle::PE_FrameFocusRect, frame);
         }
     }
+
+private:
+    CaptionFit caption_;
 };
 
 using ModelRadio = ModelChoice<QRadioButton, QStyle::CE_RadioButton, QStyle::SE_RadioButtonContents>;
@@ -83,7 +91,7 @@ protected:
         QStyleOptionButton opt;
         opt.initFrom(button());
         const QRect contents = button()->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, button());
-        return fitCaption(qs(s.text), own, contents.size(), CaptionFlow::OneLine, button());
+        return caption_.font(qs(s.text), own, contents.size(), CaptionFlow::OneLine, Qt::AlignCenter, button());
     }
     void apply(const forms::Control::State& s) override {
         QPushButton* b = button();
@@ -98,6 +106,7 @@ protected:
 
 private:
     QPushButton* button() const { return static_cast<QPushButton*>(widget()); }
+    mutable CaptionFit caption_;
 };
 
 // Option buttons and check boxes paint their back colour behind the caption.
@@ -114,7 +123,7 @@ public:
 
 protected:
     QFont shownFont(const QFont& own, const forms::Control::State& s) const override {
-        return fitCaption(qs(s.text), own, choice()->captionArea().size(), CaptionFlow::WrapCentred, choice());
+        return choice()->fittedFont(qs(s.text), own);
     }
     void apply(const forms::Control::State& s) override {
         W* w = choice();

@@ -7,6 +7,19 @@
 
 namespace forms::qt {
 
+namespace {
+
+// The pixels a one-pixel pen strokes around `r` (one more than its size each
+// way), filled: stroking a tall outline costs the raster engine a blend a pixel.
+void outline(QPainter& p, const QRect& r, const QColor& color) {
+    p.fillRect(r.left(), r.top(), r.width() + 1, 1, color);
+    p.fillRect(r.left(), r.top() + r.height(), r.width() + 1, 1, color);
+    p.fillRect(r.left(), r.top() + 1, 1, r.height() - 1, color);
+    p.fillRect(r.left() + r.width(), r.top() + 1, 1, r.height() - 1, color);
+}
+
+}  // namespace
+
 ContainerSurface::ContainerSurface(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
 void ContainerSurface::setClientLook(const QColor& back, const std::string& picture) {
@@ -44,10 +57,8 @@ void ContainerSurface::paintFrame(QPainter& p) {
     // The border runs through the middle of the caption's line, as a group box does.
     const int top = fm.height() / 2;
     const QRect box = rect().adjusted(0, top, -2, -2);
-    p.setPen(palette().color(QPalette::Dark));
-    p.drawRect(box);
-    p.setPen(palette().color(QPalette::Light));
-    p.drawRect(box.translated(1, 1));
+    outline(p, box, palette().color(QPalette::Dark));
+    outline(p, box.translated(1, 1), palette().color(QPalette::Light));
     if (caption_.isEmpty()) return;
     const int x = 8;
     const QRect text(x, 0, fm.horizontalAdvance(caption_) + 2, fm.height());

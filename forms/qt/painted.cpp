@@ -3,7 +3,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "forms/qt/caption_fit.h"
 #include "forms/qt/pictures.h"
 #include "forms/qt/wrapped_text.h"
 
@@ -45,6 +44,10 @@ void LabelSurface::setLook(const LabelLook& look) {
     update();
 }
 
+QFont LabelSurface::fittedFont(const QString& text, const QFont& own, bool bordered, Qt::Alignment align) {
+    return caption_.font(text, own, labelTextArea(rect(), bordered).size(), CaptionFlow::WrapFromTop, align, this);
+}
+
 void LabelSurface::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), look_.back);
@@ -53,7 +56,7 @@ void LabelSurface::paintEvent(QPaintEvent*) {
     p.setClipRect(inner);
     p.setPen(isEnabled() ? look_.fore : palette().color(QPalette::Disabled, QPalette::WindowText));
     // Plain text: no mnemonics, spaces kept.
-    const WrappedText caption(look_.text, font(), inner.width(), look_.align, this);
+    const WrappedText& caption = caption_.lines(look_.text, font(), inner.width(), look_.align, this);
     caption.draw(p, QPointF(inner.left(), inner.top() + captionTop(CaptionFlow::WrapFromTop, caption, inner.height())));
 }
 

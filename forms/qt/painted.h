@@ -9,6 +9,8 @@
 #include <functional>
 #include <string>
 
+#include "forms/qt/caption_fit.h"
+
 namespace forms::qt {
 
 class ClickSurface : public QWidget {
@@ -42,12 +44,15 @@ public:
     explicit LabelSurface(QWidget* parent);
     void setLook(const LabelLook& look);
     const LabelLook& look() const { return look_; }
+    // `own`, or smaller where the caption would not show whole (caption_fit.h).
+    QFont fittedFont(const QString& text, const QFont& own, bool bordered, Qt::Alignment align);
 
 protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
     LabelLook look_;
+    CaptionFit caption_;
 };
 
 class PictureSurface : public ClickSurface {

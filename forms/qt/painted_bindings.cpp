@@ -2,7 +2,6 @@
 #include <algorithm>
 
 #include "forms/qt/bindings.h"
-#include "forms/qt/caption_fit.h"
 #include "forms/qt/colors.h"
 #include "forms/qt/container.h"
 #include "forms/qt/painted.h"
@@ -24,8 +23,8 @@ public:
 
 protected:
     QFont shownFont(const QFont& own, const forms::Control::State& s) const override {
-        return fitCaption(toDisplay(s.text), own, labelTextArea(widget()->rect(), s.bordered).size(),
-                          CaptionFlow::WrapFromTop, widget());
+        return static_cast<LabelSurface*>(widget())->fittedFont(toDisplay(s.text), own, s.bordered,
+                                                                toQAlign(s.align));
     }
     void apply(const forms::Control::State& s) override {
         static_cast<LabelSurface*>(widget())->setLook(

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
+#include <functional>
 #include <sstream>
 
 #include "forms/qt/fonts.h"
@@ -113,6 +114,55 @@ INSTANTIATE_TEST_SUITE_P(Captions, ShrunkCaptions,
                                            Shrunk{"Form14", "Label5", 10.5},   // the login tip's last line
                                            Shrunk{"Form11", "Label8", 9}),     // "(1)" on the answer sheet
                          [](const auto& info) { return std::string(info.param.form) + info.param.control; });
+
+// A caption is fitted and laid out once and kept: a change of its text, font
+// or box after the window is shown must show exactly what a window opened with
+// that change shows.
+struct LateChange {
+    const char* what;
+    const char* control;
+    std::function<void(forms::Control&)> change;
+};
+
+void PrintTo(const LateChange& c, std::ostream* os) { *os << c.what; }
+
+class CaptionsChangedOnScreen : public ::testing::TestWithParam<LateChange> {};
+
+TEST_P(CaptionsChangedOnScreen, ShowAsAWindowOpenedWithTheChange) {
+    const LateChange& c = GetParam();
+    TheProgram late;
+    QWidget* window = late.show("Form57");
+    ASSERT_NE(window, nullptr);
+    QWidget* shown = window->findChild<QWidget*>(c.control);
+    ASSERT_NE(shown, nullptr);
+    const QImage before = shown->grab().toImage();
+    late.app.dispatch([&] { c.change(late.app.form("Form57").ctl(c.control)); });
+    late.host.sync();
+
+    TheProgram fresh;
+    fresh.app.dispatch([&] { c.change(fresh.app.form("Form57").ctl(c.control)); });
+    QWidget* opened = fresh.show("Form57")->findChild<QWidget*>(c.control);
+    ASSERT_NE(opened, nullptr);
+
+    EXPECT_EQ(shown->font(), opened->font());
+    EXPECT_LT(shown->font().pointSizeF(), late.app.form("Form57").ctl(c.control).fontSize()) << "the change must shrink";
+    const QImage after = shown->grab().toImage();
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after, opened->grab().toImage());
+}
+
+const std::string kLonger =
+    " 现在查看试题答案和试题评析吗？单击“是”按钮可以查看，单击“否”将退出考试。(真实考试没有此项)"
+    "查看评析以后，单击“返回”回到这里。";
+
+INSTANTIATE_TEST_SUITE_P(
+    Captions, CaptionsChangedOnScreen,
+    ::testing::Values(LateChange{"LabelCaption", "Label1", [](forms::Control& c) { c.setCaption(kLonger); }},
+                      LateChange{"LabelFontSize", "Label1", [](forms::Control& c) { c.setFontSize(15.75); }},
+                      LateChange{"LabelWidth", "Label1",
+                                 [](forms::Control& c) { c.move(c.left(), c.top(), 3900, c.height()); }},
+                      LateChange{"ButtonCaption", "Command1", [](forms::Control& c) { c.setCaption("是（查看评析）"); }}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 // A caption meant to wrap keeps wrapping rather than shrinking: the chapter
 // option of two lines, the four lines of the choice training's guide.
