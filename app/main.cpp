@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
     forms::qt::QtPlatform platform(forms::IniSettings::readFile(forms::settingsPath("rank2cpp")));
     forms::Application application(platform);
     app::registerWindows(application);
+    platform.setProgramTitle(QString::fromStdString(app::programTitle(application)));
     forms::qt::QtHost host(application, platform);
     application.dispatch([&] { app::StartUp(application); });
     return host.run();

@@ -28,6 +28,14 @@ void registerWindows(forms::Application& a) {
     machine_test::registerWindows(a);
 }
 
-void StartUp(forms::Application& a) { a.form("Form50").show(); }
+namespace {
+
+constexpr const char* kMainWindow = "Form50";
+
+}  // namespace
+
+void StartUp(forms::Application& a) { a.form(kMainWindow).show(); }
+
+std::string programTitle(forms::Application& a) { return a.form(kMainWindow).windowLayout().caption; }
 
 }  // namespace app

@@ -2,7 +2,7 @@
 # Installs what the build and the tests need from Debian's packages, when missing;
 # with --bench also what bench/run.sh measures with.
 set -euo pipefail
-packages=(cmake g++ make qt6-base-dev libgtest-dev fonts-arphic-uming fonts-arphic-ukai fonts-wqy-zenhei xvfb)
+packages=(cmake g++ make qt6-base-dev libgtest-dev fonts-arphic-uming fonts-arphic-ukai fonts-wqy-zenhei xvfb x11-utils openbox)
 [ "${1:-}" = "--bench" ] && packages+=(hyperfine jq time)
 missing=()
 for p in "${packages[@]}"; do

@@ -32,7 +32,7 @@ void Binding::refresh(bool force) {
     const QSignalBlocker blocker(widget_);
     const QRect where = placement(s);
     if (widget_->geometry() != where) widget_->setGeometry(where);
-    const QFont font = shownFont(toQFont(s.font, ctx_.font), s);
+    const QFont font = shownFont(ctx_.scale.font(toQFont(s.font, ctx_.font)), s);
     if (widget_->font() != font) widget_->setFont(font);
     widget_->setEnabled(s.enabled);
     apply(s);

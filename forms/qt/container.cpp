@@ -3,7 +3,6 @@
 #include <QPainter>
 
 #include "forms/qt/pictures.h"
-#include "forms/qt/units.h"
 
 namespace forms::qt {
 
@@ -22,11 +21,12 @@ void outline(QPainter& p, const QRect& r, const QColor& color) {
 
 ContainerSurface::ContainerSurface(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
-void ContainerSurface::setClientLook(const QColor& back, const std::string& picture) {
-    if (!frame_ && back == back_ && picture == picture_) return;
+void ContainerSurface::setClientLook(const QColor& back, const std::string& picture, const Scale& scale) {
+    if (!frame_ && back == back_ && picture == picture_ && scale == scale_) return;
     frame_ = false;
     back_ = back;
     picture_ = picture;
+    scale_ = scale;
     update();
 }
 
@@ -44,11 +44,9 @@ void ContainerSurface::paintEvent(QPaintEvent*) {
     if (frame_) {
         paintFrame(p);
     } else if (!picture_.empty()) {
-        // Drawn once from the top left at its own size, scaled with the screen's
-        // resolution as the controls lying on it are.
+        // Drawn once from the top left at its own size, scaled as the controls lying on it are.
         const QSize own = pictureSize(picture_);
-        const Scale scale = Scale::ofScreen();
-        paintPicture(p, picture_, QRect(0, 0, scale.px(own.width() * 15), scale.px(own.height() * 15)));
+        paintPicture(p, picture_, QRect(QPoint(0, 0), scale_.size(own.width() * 15, own.height() * 15)));
     }
 }
 

@@ -90,7 +90,8 @@ void QtHost::sync() {
             continue;
         }
         if (!window) {
-            window = new FormWindow(*form, [this](const std::function<void()>& action) { deliver(action); });
+            window = new FormWindow(
+                *form, [this](const std::function<void()>& action) { deliver(action); }, platform_.programTitle());
             windows_.emplace(form, window);
         }
         window->refresh();

@@ -43,7 +43,8 @@ bool QtPlatform::startProgram(const std::string& path, const std::vector<std::st
 
 forms::Answer QtPlatform::messageBox(const forms::Message& m) {
     if (beforeModal_) beforeModal_();
-    QMessageBox box(toQIcon(m.icon), qs(m.title), qs(m.text), QMessageBox::NoButton, QApplication::activeWindow());
+    const QString title = m.title.empty() ? programTitle_ : qs(m.title);
+    QMessageBox box(toQIcon(m.icon), title, qs(m.text), QMessageBox::NoButton, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     switch (m.buttons) {
     case forms::Buttons::Ok:

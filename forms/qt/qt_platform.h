@@ -2,6 +2,7 @@
 // through Qt; folders, randomness and settings as SystemPlatform has them.
 #pragma once
 
+#include <QString>
 #include <functional>
 
 #include "forms/system_platform.h"
@@ -20,8 +21,14 @@ public:
     // Runs before a message box appears, so the windows behind it are current.
     void setBeforeModal(std::function<void()> f) { beforeModal_ = std::move(f); }
 
+    // The program's title: what a message box without a title, and a window
+    // whose caption is empty, show in their title bars.
+    void setProgramTitle(QString title) { programTitle_ = std::move(title); }
+    const QString& programTitle() const { return programTitle_; }
+
 private:
     std::function<void()> beforeModal_;
+    QString programTitle_;
 };
 
 }  // namespace forms::qt

@@ -2,6 +2,7 @@
 // others. The text shown comes from the model; a widget is rewritten only
 // when its text differs, so the user's caret stays where it is while typing.
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QTextBlockFormat>
@@ -12,6 +13,7 @@
 #include "forms/qt/bindings.h"
 #include "forms/qt/colors.h"
 #include "forms/qt/fonts.h"
+#include "forms/qt/line_breaks.h"
 #include "forms/qt/text.h"
 #include "forms/qt/text_edits.h"
 
@@ -21,10 +23,21 @@ namespace {
 
 // The document's own text, keeping no-break spaces that toPlainText() would flatten.
 QString shownText(const QTextEdit* e) {
-    QString s = e->document()->toRawText();
+    QString s = withoutBreakMarks(e->document()->toRawText());
     s.replace(QChar(QChar::ParagraphSeparator), QChar('\n'));
     s.replace(QChar(QChar::LineSeparator), QChar('\n'));
     return s;
+}
+
+// The text as laid out: wrapped text keeps its words whole in a box too.
+QString withWordsKeptWhole(const QString& text, const QTextEdit* e, bool vScroll) {
+    int width = e->contentsRect().width() - 2 * static_cast<int>(e->document()->documentMargin());
+    if (vScroll) width -= e->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, e);
+    const QFontMetricsF metrics(e->font());
+    QStringList paragraphs = text.split(QChar('\n'));
+    for (QString& p : paragraphs)
+        p = keepingWordsWhole(p, [&](const QString& piece) { return metrics.horizontalAdvance(piece) <= width; });
+    return paragraphs.join(QChar('\n'));
 }
 
 class TextAreaBinding : public Binding {
@@ -57,7 +70,7 @@ protected:
         setColors(e, QPalette::Base, toQColor(s.back), QPalette::Text, toQColor(s.fore));
         const QString text = toDisplay(s.text);
         const bool rewrite = shownText(e) != text;
-        if (rewrite) e->setPlainText(text);
+        if (rewrite) e->setPlainText(withWordsKeptWhole(text, e, s.vScroll));
         const Style style{toQAlign(s.align), lineHeight(e->font())};
         if (rewrite || style != style_) restyle(e, style);
     }

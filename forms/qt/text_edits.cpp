@@ -5,6 +5,9 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QTextDocumentFragment>
+
+#include "forms/qt/line_breaks.h"
 
 namespace forms::qt {
 
@@ -18,6 +21,12 @@ bool clipboardHoldsText(QClipboard::Mode mode) {
 }
 
 }  // namespace
+
+QMimeData* TextArea::createMimeDataFromSelection() const {
+    auto* data = new QMimeData;
+    data->setText(withoutBreakMarks(textCursor().selection().toPlainText()));
+    return data;
+}
 
 bool TextArea::canInsertFromMimeData(const QMimeData* source) const { return holdsText(source); }
 

@@ -1,7 +1,8 @@
 // The edit widgets of text boxes and combo boxes. A paste takes plain text
 // only: a clipboard that holds no text (the usual state of an X display after
 // login) inserts nothing, by every way of pasting, instead of reaching Qt's
-// own mime handling, which crashed on an empty clipboard.
+// own mime handling, which crashed on an empty clipboard. A copy takes the
+// text without the marks that rule its line breaks.
 #pragma once
 
 #include <QLineEdit>
@@ -14,6 +15,7 @@ public:
     using QTextEdit::QTextEdit;
 
 protected:
+    QMimeData* createMimeDataFromSelection() const override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
 };

@@ -6,34 +6,9 @@
 #include <algorithm>
 
 #include "forms/qt/fonts.h"
+#include "forms/qt/line_breaks.h"
 
 namespace forms::qt {
-
-namespace {
-
-constexpr QChar kBreak(0x200B);  // zero width space: a break opportunity with no ink
-
-bool opensQuote(QChar c) { return c == QChar(0x201C) || c == QChar(0x2018); }
-bool closesQuote(QChar c) { return c == QChar(0x201D) || c == QChar(0x2019); }
-
-// A line may start at an opening quotation mark after a letter or a sentence
-// mark, and at a letter after a closing one (never at a comma or a full stop).
-QString withQuoteBreaks(const QString& paragraph) {
-    QString out;
-    out.reserve(paragraph.size() + 8);
-    for (qsizetype i = 0; i < paragraph.size(); ++i) {
-        const QChar c = paragraph[i];
-        if (i > 0 && opensQuote(c)) {
-            const QChar before = paragraph[i - 1];
-            if (before.isLetterOrNumber() || before.category() == QChar::Punctuation_Other) out += kBreak;
-        }
-        out += c;
-        if (closesQuote(c) && i + 1 < paragraph.size() && paragraph[i + 1].isLetterOrNumber()) out += kBreak;
-    }
-    return out;
-}
-
-}  // namespace
 
 WrappedText::WrappedText(const QString& text, const QFont& font, qreal width, Qt::Alignment align,
                          QPaintDevice* device)
@@ -44,14 +19,14 @@ WrappedText::WrappedText(const QString& text, const QFont& font, qreal width, Qt
     bool inked = false;
     qreal y = 0;
     for (const QString& paragraph : text.split(QChar('\n'))) {
-        auto layout = std::make_unique<QTextLayout>(withQuoteBreaks(paragraph), font, device);
+        const auto fits = [&](const QString& piece) { return metrics.horizontalAdvance(piece) <= width; };
+        auto layout = std::make_unique<QTextLayout>(keepingWordsWhole(withQuoteBreaks(paragraph), fits), font, device);
         layout->setTextOption(option);
         layout->beginLayout();
         for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
             line.setLineWidth(width);
             line.setPosition(QPointF(0, y));
-            QString shown = layout->text().mid(line.textStart(), line.textLength());
-            shown.remove(kBreak);
+            const QString shown = withoutBreakMarks(layout->text().mid(line.textStart(), line.textLength()));
             lines_ << shown;
             widest_ = std::max(widest_, line.naturalTextWidth());
             const QRectF ink = metrics.tightBoundingRect(shown);

@@ -1,7 +1,6 @@
 // A caption laid out as the windows' desktop wraps it: a paragraph at each line
-// break, each wrapped within the width, lines one em apart. Chinese text may
-// break before an opening and after a closing quotation mark (“ ” ‘ ’), which
-// the Unicode rules would keep to the characters around them.
+// break, each wrapped within the width, lines one em apart, by the rules of
+// line_breaks.h besides Unicode's.
 #pragma once
 
 #include <QFont>

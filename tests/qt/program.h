@@ -14,7 +14,10 @@
 namespace qt_tests {
 
 struct TheProgram {
-    TheProgram() : app(fake), qtPlatform(forms::IniSettings{}), host(app, qtPlatform) { app::registerWindows(app); }
+    TheProgram() : app(fake), qtPlatform(forms::IniSettings{}), host(app, qtPlatform) {
+        app::registerWindows(app);
+        qtPlatform.setProgramTitle(QString::fromStdString(app::programTitle(app)));
+    }
 
     // Shows a window as a handler would and renders it; its Qt window, or null.
     QWidget* show(const std::string& name) {

@@ -10,6 +10,7 @@
 
 #include "app/module1.h"
 #include "forms/application.h"
+#include "forms/qt/form_window.h"
 #include "forms/qt/qt_host.h"
 #include "forms/qt/units.h"
 #include "support/fake_platform.h"
@@ -41,8 +42,10 @@ TEST_P(Screenshot, WindowRendersAtItsLayoutSize) {
 
     EXPECT_GT(distinctColours(img), 3) << GetParam() << " looks blank";
     const forms::WindowLayout& l = form.windowLayout();
-    const forms::qt::Scale scale = forms::qt::Scale::ofScreen();
-    const auto* bar = host.windowOf(form)->findChild<QMenuBar*>();
+    // Drawn smaller on a screen too small to hold it.
+    const auto* window = static_cast<forms::qt::FormWindow*>(host.windowOf(form));
+    const forms::qt::Scale scale = forms::qt::Scale::ofScreen().zoomed(window->zoom());
+    const auto* bar = window->findChild<QMenuBar*>();
     const int menu = bar ? bar->height() : 0;
     EXPECT_NEAR(img.width() / img.devicePixelRatio(), scale.px(l.clientWidth), 2);
     EXPECT_NEAR(img.height() / img.devicePixelRatio(), scale.px(l.clientHeight) + menu, 2);
