@@ -103,7 +103,7 @@ bool Form50::runRoute(Route r) {
         chooser.show();
         setRoute(a, written ? Written : Machine, Training);
         chooser.ctl("Frame3").setCaption(written ? "请选择训练题(共10套笔试题)" : "请选择训练题(共40套上机题)");
-        const int sets = written ? 10 : 40;
+        const int sets = written ? WrittenSets : MachineSets;
         for (int n = 1; n <= sets; ++n) chooser.ctl("Combo1").addItem(setName(n));
         return true;
     }

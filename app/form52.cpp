@@ -38,8 +38,7 @@ void Form52::Command1_Click() {
 
 void Form52::Timer1_Timer() {
     Application& a = app();
-    const int n = static_cast<int>(a.platform().random() * 10) + 1;
-    currentSetBox(a).setText(setName(n));
+    currentSetBox(a).setText(setName(drawnSet(a.platform().random(), WrittenSets)));
     ctl("Timer1").setEnabled(false);
     Form& store = a.form("Form10");
     store.show();

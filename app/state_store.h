@@ -27,12 +27,25 @@ inline void setRoute(forms::Application& a, const char* type, const char* mode) 
     studyModeLabel(a).setCaption(mode);
 }
 
+inline constexpr int WrittenSets = 10;
+inline constexpr int MachineSets = 40;
+
 // "第" + n + "套"
 inline std::string setName(int n) { return "第" + std::to_string(n) + "套"; }
 
+// The set 1..sets that a random number in [0, 1) draws. A number outside (or not
+// a number at all) draws the nearest end: it is clamped before the conversion to
+// an integer, which would be undefined out of range.
+inline int drawnSet(double random, int sets) {
+    const double scaled = random * sets;
+    if (!(scaled >= 1)) return 1;
+    if (scaled >= sets) return sets;
+    return static_cast<int>(scaled) + 1;
+}
+
 // The number 1..10 of a written set by its exact name, or 0.
 inline int writtenSetNumber(const std::string& set) {
-    for (int n = 1; n <= 10; ++n)
+    for (int n = 1; n <= WrittenSets; ++n)
         if (set == setName(n)) return n;
     return 0;
 }

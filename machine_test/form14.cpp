@@ -1,7 +1,5 @@
 #include "machine_test/form14.h"
 
-#include <algorithm>
-
 #include "app/state_store.h"
 #include "forms/application.h"
 #include "machine_test/sample_examinee.h"
@@ -16,7 +14,6 @@ constexpr const char* CheckWord = "考号验证";
 constexpr const char* DrawWord = "抽取试题";
 constexpr const char* LeaveWord = "退出登录";
 constexpr const char* ReenterWord = "重输考号";
-constexpr int MachineSets = 40;
 
 }  // namespace
 
@@ -110,8 +107,7 @@ void Form14::startDraw() {
 
 void Form14::Timer1_Timer() {
     Application& a = app();
-    const int n = std::clamp(static_cast<int>(a.platform().random() * MachineSets) + 1, 1, MachineSets);
-    app::currentSetBox(a).setText(app::setName(n));
+    app::currentSetBox(a).setText(app::setName(app::drawnSet(a.platform().random(), app::MachineSets)));
     ctl("Timer1").setEnabled(false);
     // The set chooser holds the drawn set: it must stay loaded.
     Form& store = a.form("Form10");
