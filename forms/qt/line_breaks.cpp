@@ -2,6 +2,7 @@
 
 #include <QTextBoundaryFinder>
 #include <optional>
+#include <utility>
 
 namespace forms::qt {
 
@@ -79,6 +80,10 @@ QString keepingWordsWhole(const QString& paragraph, const std::function<bool(con
 
 QString withoutBreakMarks(QString text) {
     text.remove(kBreak);
+    return withoutWordMarks(std::move(text));
+}
+
+QString withoutWordMarks(QString text) {
     text.remove(kJoin);
     return text;
 }

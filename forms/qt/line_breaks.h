@@ -23,4 +23,7 @@ QString keepingWordsWhole(const QString& paragraph, const std::function<bool(con
 // The text without the marks.
 QString withoutBreakMarks(QString text);
 
+// The text without the marks `keepingWordsWhole` puts in.
+QString withoutWordMarks(QString text);
+
 }  // namespace forms::qt

@@ -13,7 +13,6 @@
 #include "forms/qt/bindings.h"
 #include "forms/qt/colors.h"
 #include "forms/qt/fonts.h"
-#include "forms/qt/line_breaks.h"
 #include "forms/qt/text.h"
 #include "forms/qt/text_edits.h"
 
@@ -21,30 +20,20 @@ namespace forms::qt {
 
 namespace {
 
-// The document's own text, keeping no-break spaces that toPlainText() would flatten.
-QString shownText(const QTextEdit* e) {
-    QString s = withoutBreakMarks(e->document()->toRawText());
-    s.replace(QChar(QChar::ParagraphSeparator), QChar('\n'));
-    s.replace(QChar(QChar::LineSeparator), QChar('\n'));
-    return s;
-}
-
-// The text as laid out: wrapped text keeps its words whole in a box too.
-QString withWordsKeptWhole(const QString& text, const QTextEdit* e, bool vScroll) {
+// Whether a piece of text fits on one line of the box.
+std::function<bool(const QString&)> fitsOnALineOf(const QTextEdit* e, bool vScroll) {
     int width = e->contentsRect().width() - 2 * static_cast<int>(e->document()->documentMargin());
     if (vScroll) width -= e->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, e);
-    const QFontMetricsF metrics(e->font());
-    QStringList paragraphs = text.split(QChar('\n'));
-    for (QString& p : paragraphs)
-        p = keepingWordsWhole(p, [&](const QString& piece) { return metrics.horizontalAdvance(piece) <= width; });
-    return paragraphs.join(QChar('\n'));
+    return [metrics = QFontMetricsF(e->font()), width](const QString& piece) {
+        return metrics.horizontalAdvance(piece) <= width;
+    };
 }
 
 class TextAreaBinding : public Binding {
 public:
     TextAreaBinding(forms::Control& c, QWidget* parent, const WindowContext& ctx)
         : Binding(c, new TextArea(parent), ctx) {
-        QTextEdit* e = edit();
+        TextArea* e = edit();
         e->setFocusPolicy(Qt::StrongFocus);
         e->setAcceptRichText(false);
         e->setLineWrapMode(QTextEdit::WidgetWidth);
@@ -52,7 +41,7 @@ public:
         e->setTabChangesFocus(true);
         e->document()->setDocumentMargin(2);
         QObject::connect(e, &QTextEdit::textChanged, [this] {
-            const std::string typed = fromMultiLine(shownText(edit()));
+            const std::string typed = fromMultiLine(edit()->text());
             send([typed](forms::Control& m) { m.userType(typed); });
         });
     }
@@ -60,7 +49,7 @@ public:
 
 protected:
     void apply(const forms::Control::State& s) override {
-        QTextEdit* e = edit();
+        TextArea* e = edit();
         e->setVerticalScrollBarPolicy(s.vScroll ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
         e->setFrameShape(s.flat ? QFrame::NoFrame : QFrame::StyledPanel);
         e->setReadOnly(s.locked);
@@ -69,8 +58,8 @@ protected:
                                             : Qt::TextEditorInteraction);
         setColors(e, QPalette::Base, toQColor(s.back), QPalette::Text, toQColor(s.fore));
         const QString text = toDisplay(s.text);
-        const bool rewrite = shownText(e) != text;
-        if (rewrite) e->setPlainText(withWordsKeptWhole(text, e, s.vScroll));
+        const bool rewrite = e->text() != text;
+        if (rewrite) e->setShownText(text, fitsOnALineOf(e, s.vScroll));
         const Style style{toQAlign(s.align), lineHeight(e->font())};
         if (rewrite || style != style_) restyle(e, style);
     }
@@ -96,7 +85,7 @@ private:
         doc->setUndoRedoEnabled(true);
     }
 
-    QTextEdit* edit() const { return static_cast<QTextEdit*>(widget()); }
+    TextArea* edit() const { return static_cast<TextArea*>(widget()); }
     Style style_{};
 };
 

@@ -22,9 +22,27 @@ bool clipboardHoldsText(QClipboard::Mode mode) {
 
 }  // namespace
 
+void TextArea::setShownText(const QString& text, const std::function<bool(const QString& piece)>& fitsOnALine) {
+    QStringList paragraphs = text.split(QChar('\n'));
+    for (QString& p : paragraphs) p = keepingWordsWhole(p, fitsOnALine);
+    const QString shown = paragraphs.join(QChar('\n'));
+    marked_ = shown.size() != text.size();
+    setPlainText(shown);
+}
+
+// The document's own text, keeping no-break spaces that toPlainText() would flatten.
+QString TextArea::text() const {
+    QString s = document()->toRawText();
+    if (marked_) s = withoutWordMarks(s);
+    s.replace(QChar(QChar::ParagraphSeparator), QChar('\n'));
+    s.replace(QChar(QChar::LineSeparator), QChar('\n'));
+    return s;
+}
+
 QMimeData* TextArea::createMimeDataFromSelection() const {
     auto* data = new QMimeData;
-    data->setText(withoutBreakMarks(textCursor().selection().toPlainText()));
+    const QString selected = textCursor().selection().toPlainText();
+    data->setText(marked_ ? withoutWordMarks(selected) : selected);
     return data;
 }
 

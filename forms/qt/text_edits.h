@@ -5,6 +5,8 @@
 // text without the marks that rule its line breaks.
 #pragma once
 
+#include <functional>
+
 #include <QLineEdit>
 #include <QTextEdit>
 
@@ -14,10 +16,20 @@ class TextArea : public QTextEdit {
 public:
     using QTextEdit::QTextEdit;
 
+    // The text shown, with the words kept whole when laid out; `text()` gives
+    // it back as set, or as the user has typed it since.
+    void setShownText(const QString& text, const std::function<bool(const QString& piece)>& fitsOnALine);
+    QString text() const;
+
 protected:
     QMimeData* createMimeDataFromSelection() const override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
+
+private:
+    // Whether the program's text was given word marks: only then are they taken
+    // out again, so a mark the user types into an unmarked box is kept.
+    bool marked_ = false;
 };
 
 class TextLine : public QLineEdit {

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QFontMetricsF>
 #include <QTest>
 #include <QTextBlock>
@@ -148,6 +149,27 @@ TEST_F(TypedText, CarriesNoMarks) {
     box->selectAll();
     box->copy();
     EXPECT_EQ(QApplication::clipboard()->text(), QString::fromStdString(text + "x"));
+}
+
+// Zero-width characters the user types into a box the program never marked are
+// the user's own: they reach the model and a copy as typed.
+TEST_F(TypedText, KeepsTheUsersOwnZeroWidthCharacters) {
+    Sample& s = shown();
+    app.dispatch([&] { s.ctl("Text1").setText("int"); });
+    host.sync();
+    auto* box = widget<QTextEdit>("Text1");
+    ASSERT_NE(box, nullptr);
+    box->setFocus();
+    box->moveCursor(QTextCursor::End);
+    const QString typed = QString(QChar(0x200B)) + QChar(0x2060) + "x";
+    for (QChar c : typed) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(box, &press);
+    }
+    EXPECT_EQ(QString::fromStdString(s.ctl("Text1").text()), "int" + typed);
+    box->selectAll();
+    box->copy();
+    EXPECT_EQ(QApplication::clipboard()->text(), "int" + typed);
 }
 
 }  // namespace
