@@ -80,8 +80,9 @@ struct PaperSpec {
     std::array<ChoiceEntry, 35> choices;
     std::vector<FillInEntry> fillIns;  // 12 to 15
     std::array<Blank, 15> blanks;
-    std::string startMessage;  // 上一题 before the first question
-    std::string endMessage;    // 下一题 past the last question
+    // 上一题 before the first question and 下一题 past the last, as most papers word them.
+    std::string startMessage = "请单击“下一题”按钮。";
+    std::string endMessage = "考题到此全部完毕！请单击“交卷”按钮查看考试结果。";
     std::vector<ExtraJump> extraJumps;
     forms::Color firstRightColour = 0x0000FF;  // the results mark of question 1 when right
     // 35 + F records in place order, then those only extra jumps reach.

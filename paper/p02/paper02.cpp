@@ -70,7 +70,6 @@ PaperSpec build() {
     p.choices[31].key = "BD";
     mapFillIns(p, kFillIns, kAccepted);
     p.startMessage = "请单击“下一题”按钮";
-    p.endMessage = "考题到此全部完毕！请单击“交卷”按钮查看考试结果。";
     p.questions = &questions;
     p.review = &review;
     return p;

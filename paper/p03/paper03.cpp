@@ -80,8 +80,6 @@ PaperSpec build() {
     const char* keys = "CBDABCACADDBADDBADCBCBBCAAAADABCBAD";
     p.choices = choiceSheet(keys);
     mapFillIns(p, kFillIns, kAccepted);
-    p.startMessage = "请单击“下一题”按钮。";
-    p.endMessage = "考题到此全部完毕！请单击“交卷”按钮查看考试结果。";
     // Fill-in question 14: its number jumps to it, but neither stepping nor any
     // other jump ever reaches or repaints it.
     p.extraJumps = {{"Label65", 49, {}}};

@@ -84,8 +84,6 @@ PaperSpec build() {
     // 32: a=a*3+2 is as valid as the chained assignment.
     p.choices[31].key = "AB";
     mapFillIns(p, kFillIns, kAccepted);
-    p.startMessage = "请单击“下一题”按钮。";
-    p.endMessage = "考题到此全部完毕！请单击“交卷”按钮查看考试结果。";
     p.questions = &questions;
     p.review = &review;
     return p;

@@ -64,8 +64,6 @@ PaperSpec build() {
     // stream library from before the standard gave it no mode of its own (D).
     p.choices[32].key = "CD";
     mapFillIns(p, kFillIns, kAccepted);
-    p.startMessage = "请单击“下一题”按钮。";
-    p.endMessage = "考题到此全部完毕！请单击“交卷”按钮查看考试结果。";
     p.questions = &questions;
     p.review = &review;
     return p;

@@ -77,8 +77,6 @@ PaperSpec build() {
     // abstract), so (D) is a wrong statement as well as (B).
     p.choices[29].key = "BD";
     mapFillIns(p, kFillIns, kAccepted);
-    p.startMessage = "请单击“下一题”按钮。";
-    p.endMessage = "考题到此全部完毕！请单击“交卷”按钮查看考试结果。";
     p.firstRightColour = 0x0009F8;
     p.questions = &questions;
     p.review = &review;

@@ -83,8 +83,6 @@ PaperSpec build() {
     // statements Ⅰ and Ⅲ hold, option D.
     p.choices = choiceSheet("CDBBADDABBBBCDBCDDBDBDBDACDBABABBBB");
     mapFillIns(p, kFillIns, kAccepted);
-    p.startMessage = "请单击“下一题”按钮。";
-    p.endMessage = "考题到此全部完毕！请单击“交卷”按钮查看考试结果。";
     // "[1]" beside the first box jumps to fill-in question (1) as its number does.
     p.extraJumps = {{"Label47", 36, "Label67"}};
     p.firstRightColour = 0x0009F8;

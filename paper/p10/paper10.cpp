@@ -82,8 +82,6 @@ PaperSpec build() {
     // (D) is right; (A) holds within a template's parameter list.
     p.choices[32].key = "AD";
     mapFillIns(p, kFillIns, kAccepted);
-    p.startMessage = "请单击“下一题”按钮。";
-    p.endMessage = "考题到此全部完毕！请单击“交卷”按钮查看考试结果。";
     p.firstRightColour = 0x0009F8;
     p.questions = &questions;
     p.review = &review;
