@@ -1,12 +1,13 @@
 // Windows in the states a candidate sees them, grabbed to
 // <build>/screenshots/<name>.png: the paper in training with a question on
 // screen, the results after grading with a mark reviewed, the proctor's
-// password typed at the submission.
+// password typed at the submission, the analysis of a chapter exercise.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QImage>
 #include <functional>
+#include <string>
 
 #include "app/module1.h"
 #include "forms/application.h"
@@ -23,6 +24,13 @@ struct State {
 
 void click(forms::Application& a, const char* form, const char* control, int index = -1) {
     a.dispatch([&] { a.form(form).ctl(control, index).userClick(); });
+}
+
+void pick(forms::Application& a, const char* form, const char* control, const std::string& item) {
+    forms::Control& c = a.form(form).ctl(control);
+    for (int i = 0; i < c.listCount(); ++i)
+        if (c.list(i) == item) return a.dispatch([&] { c.userPick(i); });
+    FAIL() << form << "." << control << " has no item " << item;
 }
 
 void openPaperOne(forms::Application& a) {
@@ -51,6 +59,17 @@ const State kStates[] = {
          a.dispatch([&] { a.form("Form11").ctl("Text3").userType("链式存储和顺序存储"); });
          click(a, "Form11", "Command2");
          click(a, "Form13", "Label9");
+     }},
+    {"Form9-analysis", "Form9",
+     [](forms::Application& a) {
+         a.dispatch([&] { a.form("Form59").show(); });
+         click(a, "Form59", "Command1");
+         click(a, "Form2", "Optton", 0);
+         pick(a, "Form2", "List1", "C++程序的基本框架");
+         click(a, "Form2", "Command1");
+         click(a, "Form58", "Command1");
+         click(a, "Form6", "cmd", 1);
+         click(a, "Form6", "Command1");  // its analysis names "C++" twice
      }},
     {"Form56-password", "Form56",
      [](forms::Application& a) {
